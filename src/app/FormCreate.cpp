@@ -1,0 +1,137 @@
+#include "Unit1.h"
+
+#include "platform/Controls.h"
+#include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SortedItems.h"
+#include "platform/WorkingSet.h"
+#include "store/StoreLayout.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+
+#include <cmath>
+
+namespace {
+
+// Rounds half to the even neighbour, as the window's scaling does.
+int roundHalfEven(double value)
+{
+    return int(std::nearbyint(value));
+}
+
+// The first UI language, guessed from the name of the user's desktop folder.
+QString guessLanguage(const QString &profileDir)
+{
+    const QDir profile(profileDir);
+    if (profile.exists(QStringLiteral("Bureau")) || profile.exists(QStringLiteral("Desktop")))
+        return QStringLiteral("Français");
+    if (profile.exists(QStringLiteral("Escritorio")))
+        return QStringLiteral("Espagnol");
+    return QStringLiteral("Français");
+}
+
+} // namespace
+
+void TForm1::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Tessaloquin 1.39"));
+
+    // The list takes the left edge; the editor is placed by FormResize only.
+    const int clientWidth = width();
+    const int clientHeight = height();
+    CannedLimits.setMaxHeight(clientHeight - 100);
+    ListSplitter->setMinSize(30);
+    CannedLimits.setMinWidth(clientWidth / 5);
+    setCannedWidth(clientWidth / 5);
+    EditorLimits.setMaxHeight(clientHeight - 135);
+    EditorLimits.setMaxWidth(clientWidth - Canned->width());
+    Canned2->setGeometry(Canned->width() + 5, Canned2->y(), clientWidth - Canned->width(), clientHeight - 135);
+
+    SearchPromptShown = true;
+    const QString userProfileDir = programfolder::userProfileDir();
+
+    if (!fileio::exists(m_exeDir + QStringLiteral("langues.ini"))) {
+        dialogs().showMessage(this, QStringLiteral("File \"langues.ini\" is missing in directory"));
+        m_startedUp = false;
+        return;
+    }
+    ConfigIni = std::make_unique<IniFile>(m_exeDir + QStringLiteral("configuration.ini"));
+    LangIni = std::make_unique<IniFile>(m_exeDir + QStringLiteral("langues.ini"));
+
+    SetUpStoreRoot();
+    ScanDirectory(StoreRoot);
+
+    const QString rememberedForum = readSetting(QStringLiteral("Langue"));
+    CurrentForum = store::isForumName(rememberedForum) ? rememberedForum : QString();
+
+    for (const QString &language : LangIni->sections())
+        sorteditems::add(Langue2, language);
+    if (readSetting(QStringLiteral("Langue2")).isEmpty())
+        writeSetting(QStringLiteral("Langue2"), guessLanguage(userProfileDir));
+    Langue2->setCurrentIndex(sorteditems::indexOf(Langue2, readSetting(QStringLiteral("Langue2"))));
+
+    if (!CurrentForum.isEmpty() && fileio::isDirectory(StoreRoot + CurrentForum)) {
+        Forum->setCurrentIndex(sorteditems::indexOf(Forum, CurrentForum));
+        Scan(StoreRoot + CurrentForum);
+    } else {
+        Canned->clear();
+        BBCode->setEnabled(false);
+        dialogs().showMessage(this, LocalText(QStringLiteral("ChoisirForum")));
+    }
+    if (Canned->currentRow() < 0) {
+        Canned2->setEnabled(false);
+        BBCode->setEnabled(false);
+    }
+
+    writeSetting(QStringLiteral("Langue2"), Langue2->currentIndex() < 0 ? QString() : Langue2->currentText());
+    ApplyUITexts();
+
+    if (!settingExists(QStringLiteral("Scale")))
+        writeSetting(QStringLiteral("Scale"), QStringLiteral("100"));
+    if (!settingExists(QStringLiteral("FontSize")))
+        writeSetting(QStringLiteral("Fontsize"), QStringLiteral("8"));
+    EditorFontSize = readSettingInteger(QStringLiteral("FontSize"), 0);
+    if (EditorFontSize == 0) {
+        writeSetting(QStringLiteral("FontSize"), QStringLiteral("8"));
+    } else if (EditorFontSize > 0) {
+        QFont font = Canned2->font();
+        font.setPointSize(EditorFontSize);
+        Canned2->setFont(font);
+    }
+
+    const bool maximized = readSettingInteger(QStringLiteral("Maximized"), 0) == 1;
+    if (maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        resize(readSettingInteger(QStringLiteral("Width"), width()), readSettingInteger(QStringLiteral("Height"), height()));
+
+    const int scale = readSettingInteger(QStringLiteral("Scale"), 0);
+    if (scale == 100) {
+        DisplayScale = 100;
+    } else {
+        DisplayScale = scale;
+        if (DisplayScale == 0) {
+            writeSetting(QStringLiteral("Scale"), QStringLiteral("100"));
+        } else {
+            scaleBy(DisplayScale);
+            Canned->setItemHeight(roundHalfEven(Canned->itemHeight() * DisplayScale / 100.0));
+            if (maximized)
+                setWindowState(windowState() | Qt::WindowMaximized);
+        }
+    }
+
+    if (settingExists(QStringLiteral("Splitter")))
+        setCannedWidth(readSettingInteger(QStringLiteral("Splitter"), Canned->width()));
+    else
+        writeSettingInteger(QStringLiteral("Splitter"), 150);
+
+    if (!settingExists(QStringLiteral("Profile")))
+        writeSettingInteger(QStringLiteral("Profile"), 0);
+    ApplyDialect(readSettingInteger(QStringLiteral("Profile"), 0));
+
+    if (Canned->count() > 0)
+        DisableSubcatControls();
+    TrimWorkingSet();
+}

@@ -1,0 +1,94 @@
+#include "Unit1.h"
+
+#include "platform/Controls.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+int scaled(int value, int percent)
+{
+    return int(std::lround(value * percent / 100.0));
+}
+
+} // namespace
+
+void TForm1::FormResize()
+{
+    SubcatList->setGeometry(subcatinc->x() - width() / 5 - 5, SubcatList->y(), width() / 5, SubcatList->height());
+    Button1->move(SubcatList->x() - Button1->width() - 5, Button1->y());
+
+    CannedLimits.setMaxWidth(Button1->x() - 5);
+    CannedLimits.setMaxHeight(height() - (ForumsEtLangues->height() + Button1->y()));
+    CannedLimits.setMinWidth(width() / 10);
+    setCannedWidth(m_cannedWidth);
+
+    const int gap = int(std::nearbyint(DisplayScale * 14 / 100.0));
+    const int editorHeight = height() - (gap + Button1->height() + ForumsEtLangues->height());
+    EditorLimits.setMaxHeight(editorHeight);
+    EditorLimits.setMaxWidth(width() - Canned->width());
+    Canned2->setGeometry(Canned->width() + 5, Button1->height() + 10,
+                         EditorLimits.width(width() - Canned->width() - 7), EditorLimits.height(editorHeight));
+
+    writeSettingInteger(QStringLiteral("Splitter"), Canned->width());
+}
+
+void TForm1::FormClose()
+{
+    if (!CurrentCanned.isEmpty()) {
+        if (SubcatList->isEnabled())
+            SaveEditorToFile(CurrentCanned + u'.' + SubcatList->currentText());
+        else
+            SaveEditorToFile(CurrentCanned + QStringLiteral(".txt"));
+    }
+    writeSettingInteger(QStringLiteral("Height"), height());
+    writeSettingInteger(QStringLiteral("Width"), width());
+    writeSettingInteger(QStringLiteral("Maximized"), isMaximized() ? 1 : 0);
+    writeSettingInteger(QStringLiteral("Splitter"), Canned->width());
+    if (dialectIndex() >= 0)
+        writeSettingInteger(QStringLiteral("Profile"), dialectIndex());
+    ConfigIni.reset();
+    LangIni.reset();
+    m_previewFolder.reset();
+}
+
+QString TForm1::previewFolder()
+{
+    if (!m_previewFolder)
+        m_previewFolder = std::make_unique<QTemporaryDir>();
+    return m_previewFolder->path() + u'/';
+}
+
+void TForm1::scaleBy(int percent)
+{
+    // Positions, sizes and fonts of the window and of every control; fonts
+    // inherited from the window follow it.
+    m_anchors->apply();
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->isWindow())
+            continue;
+        const QRect r = control->geometry();
+        control->setGeometry(scaled(r.x(), percent), scaled(r.y(), percent),
+                             scaled(r.width(), percent), scaled(r.height(), percent));
+        if (control->testAttribute(Qt::WA_SetFont)) {
+            QFont font = control->font();
+            font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+            control->setFont(font);
+        }
+    }
+    QFont font = this->font();
+    font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    setFont(font);
+    for (int *limit : {&CannedLimits.minWidth, &CannedLimits.maxWidth, &CannedLimits.minHeight,
+                       &CannedLimits.maxHeight, &EditorLimits.minWidth, &EditorLimits.maxWidth,
+                       &EditorLimits.minHeight, &EditorLimits.maxHeight})
+        *limit = scaled(*limit, percent);
+    m_cannedWidth = scaled(m_cannedWidth, percent);
+    setMinimumSize(scaled(minimumWidth(), percent), scaled(minimumHeight(), percent));
+    resize(scaled(width(), percent), scaled(height(), percent));
+    m_anchors->rememberPlaces();
+}

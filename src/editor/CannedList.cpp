@@ -1,0 +1,114 @@
+#include "app/Unit1.h"
+
+#include "platform/Controls.h"
+#include "platform/SortedItems.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+void TForm1::SelectCanned(int position)
+{
+    const QString name = Canned->item(position)->text();
+    if (!CurrentCanned.isEmpty()) {
+        if (SubcatList->isEnabled())
+            SaveEditorToFile(CurrentCanned + u'.' + SubcatList->currentText());
+        SaveEditorToFile(CurrentCanned + QStringLiteral(".txt"));
+    }
+    try {
+        LoadEditorFromFile(name + QStringLiteral(".txt"));
+    } catch (...) {
+        // The text shown still belongs to the canned speech that stays current,
+        // so the list shows that one again.
+        Canned->setCurrentRow(CurrentCanned.isEmpty() ? -1 : sorteditems::indexOf(Canned, CurrentCanned));
+        throw;
+    }
+    CurrentCanned = name;
+    UpdateSubcatControls();
+    Canned2->setEnabled(true);
+    BBCode->setEnabled(true);
+}
+
+void TForm1::CannedClick()
+{
+    if (Canned->currentRow() < 0) {
+        Canned2->setEnabled(false);
+        BBCode->setEnabled(false);
+        return;
+    }
+    SelectCanned(Canned->currentRow());
+}
+
+void TForm1::CannedMouseDown(Qt::MouseButton button, const QPoint &position, const QPoint &globalPosition)
+{
+    if (button == Qt::RightButton) {
+        const QModelIndex index = Canned->indexAt(position);
+        if (index.isValid()) {
+            Canned->setCurrentRow(index.row());
+            SelectCanned(index.row());
+        }
+        PopupMenu2->popup(globalPosition);
+    } else if (button == Qt::LeftButton && SubcatList->isEnabled()) {
+        SaveEditorToFile(CurrentCanned + u'.' + SubcatList->currentText());
+    }
+}
+
+void TForm1::copyWholeText()
+{
+    Canned2->selectAll();
+    QString text = editorText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QApplication::clipboard()->setText(text);
+    QTextCursor cursor = Canned2->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    Canned2->setTextCursor(cursor);
+    Canned2->ensureCursorVisible();
+}
+
+void TForm1::Button1Click()
+{
+    copyWholeText();
+}
+
+void TForm1::CannedDblClick()
+{
+    if (forumChosen())
+        copyWholeText();
+}
+
+void TForm1::CopierleCanned1Click()
+{
+    if (forumChosen())
+        copyWholeText();
+}
+
+void TForm1::Canned2KeyDown(QKeyEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return;
+    if (event->key() == Qt::Key_A) {
+        Canned2->selectAll();
+    } else if (event->key() == Qt::Key_O) {
+        const QString name = selectedCannedName();
+        if (SubcatList->isEnabled())
+            LoadEditorFromFile(name + u'.' + SubcatList->currentText());
+        else
+            LoadEditorFromFile(name + QStringLiteral(".txt"));
+    }
+}
+
+void TForm1::Canned2Enter()
+{
+    const bool selected = Canned->currentRow() >= 0;
+    Canned2->setEnabled(selected);
+    BBCode->setEnabled(selected);
+}
+
+void TForm1::BBCodeEnter()
+{
+    Canned2Enter();
+}

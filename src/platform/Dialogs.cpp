@@ -1,0 +1,124 @@
+#include "Dialogs.h"
+
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::StandardButton standardButton(ModalResult result)
+{
+    switch (result) {
+    case mrOk: return QMessageBox::Ok;
+    case mrCancel: return QMessageBox::Cancel;
+    case mrAbort: return QMessageBox::Abort;
+    case mrRetry: return QMessageBox::Retry;
+    case mrIgnore: return QMessageBox::Ignore;
+    case mrYes: return QMessageBox::Yes;
+    case mrNo: return QMessageBox::No;
+    case mrAll: return QMessageBox::YesToAll;
+    case mrNoToAll: return QMessageBox::NoToAll;
+    case mrYesToAll: return QMessageBox::YesToAll;
+    case mrHelp: return QMessageBox::Help;
+    case mrNone: break;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::Icon iconOf(DialogType type)
+{
+    switch (type) {
+    case DialogType::Warning: return QMessageBox::Warning;
+    case DialogType::Error: return QMessageBox::Critical;
+    case DialogType::Information: return QMessageBox::Information;
+    case DialogType::Confirmation: return QMessageBox::Question;
+    case DialogType::Custom: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A message box that tells a close from its title bar apart from its buttons.
+class ResultBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+    bool closedFromTitleBar = false;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        closedFromTitleBar = true;
+        event->accept();
+        done(QDialog::Rejected);
+    }
+};
+
+QString programTitle()
+{
+    const QString name = QGuiApplication::applicationName();
+    return name.isEmpty() ? QStringLiteral("Tessaloquin") : name;
+}
+
+} // namespace
+
+void QtDialogs::showMessage(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+int QtDialogs::messageBox(QWidget *parent, const MessageRequest &request)
+{
+    ResultBox box(iconOf(request.type), request.title, request.text, QMessageBox::NoButton, parent);
+    QMap<QAbstractButton *, ModalResult> results;
+    for (const ModalResult result : request.buttons) {
+        QPushButton *button = box.addButton(standardButton(result));
+        if (request.buttonCaptions.contains(result))
+            button->setText(request.buttonCaptions.value(result));
+        results.insert(button, result);
+    }
+    const auto buttonFor = [&](ModalResult result) { return results.key(result, nullptr); };
+    if (auto *ok = buttonFor(mrOk))
+        box.setDefaultButton(qobject_cast<QPushButton *>(ok));
+    else if (auto *yes = buttonFor(mrYes))
+        box.setDefaultButton(qobject_cast<QPushButton *>(yes));
+    if (auto *cancel = buttonFor(mrCancel))
+        box.setEscapeButton(cancel);
+    else if (auto *no = buttonFor(mrNo))
+        box.setEscapeButton(no);
+    else if (auto *ok = buttonFor(mrOk))
+        box.setEscapeButton(ok);
+
+    box.exec();
+    if (box.closedFromTitleBar)
+        return mrCancel;
+    return results.value(box.clickedButton(), mrCancel);
+}
+
+void QtDialogs::showError(QWidget *parent, const QString &text)
+{
+    QMessageBox::critical(parent, programTitle(), text);
+}
+
+void QtDialogs::execTitlePrompt(QDialog *prompt)
+{
+    prompt->exec();
+}
+
+bool QtDialogs::chooseColor(QWidget *parent, const QColor &initial, QColor *chosen)
+{
+    const QColor color = QColorDialog::getColor(initial, parent);
+    if (!color.isValid())
+        return false;
+    *chosen = color;
+    return true;
+}
+
+void QtDialogs::openFile(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "FileError.h"
+
+#include <exception>
+
+class QWidget;
+
+// Runs one command. A failed file or settings operation ends the command where
+// it stands and is shown in the error box; nothing crosses the event loop.
+// Gives false when the command ended on an error.
+template <typename Command>
+bool runGuarded(Dialogs &dialogs, QWidget *parent, Command &&command)
+{
+    try {
+        command();
+        return true;
+    } catch (const FileError &error) {
+        dialogs.showError(parent, error.message());
+    } catch (const std::exception &error) {
+        dialogs.showError(parent, QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}

@@ -1,0 +1,63 @@
+#include "FileIO.h"
+
+#include "FileError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+FileError FileError::fromErrno(const QString &path, int errorNumber)
+{
+    return FileError(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errorNumber)));
+}
+
+namespace fileio {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int error = errno;
+        throw FileError::fromErrno(path, error ? error : ENOENT);
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(path + QStringLiteral(": ") + file.errorString());
+    return bytes;
+}
+
+void writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    if (::access(nativePath.constData(), F_OK) == 0 && ::access(nativePath.constData(), W_OK) != 0)
+        throw FileError::fromErrno(path, errno);
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int error = errno;
+        throw error ? FileError::fromErrno(path, error)
+                    : FileError(path + QStringLiteral(": ") + file.errorString());
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw FileError(path + QStringLiteral(": ") + reason);
+    }
+}
+
+bool exists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+bool isDirectory(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
+
+} // namespace fileio

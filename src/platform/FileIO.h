@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole-file reads and atomic writes. Failures throw FileError.
+namespace fileio {
+
+QByteArray readAll(const QString &path);
+
+// Writes through a temporary file in the same folder that is then renamed over
+// the target, so a crash leaves the old content or the new one. A target that
+// exists and is not writable is refused, as a direct write would be.
+void writeAtomically(const QString &path, const QByteArray &bytes);
+
+bool exists(const QString &path);
+bool isDirectory(const QString &path);
+
+} // namespace fileio

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A settings file in the classic INI layout. Every call reads or rewrites the
+// file itself; nothing is cached, so two objects on one file always agree.
+// Section and key names match without regard to case, and a key keeps the
+// spelling of its first write. Lines it does not understand are kept as they
+// are when the file is rewritten. Writes are atomic and throw FileError.
+class IniFile
+{
+public:
+    explicit IniFile(QString path);
+
+    const QString &path() const { return m_path; }
+
+    // The value with surrounding blanks removed, at most 2047 characters.
+    QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+    // Decimal, or hexadecimal with "$" or "0x"; anything else gives the default.
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+    bool valueExists(const QString &section, const QString &key) const;
+    // Section names in file order, each once.
+    QStringList sections() const;
+
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+
+    static std::optional<int> parseInteger(const QString &text);
+
+private:
+    QString m_path;
+};

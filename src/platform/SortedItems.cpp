@@ -1,0 +1,82 @@
+#include "SortedItems.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace sorteditems {
+namespace {
+
+bool before(const QString &a, const QString &b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+template <typename TextAt>
+int insertionPoint(int count, const QString &text, TextAt textAt)
+{
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (before(textAt(mid), text) || textAt(mid) == text)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+} // namespace
+
+int add(QComboBox *list, const QString &text)
+{
+    const int at = insertionPoint(list->count(), text, [list](int i) { return list->itemText(i); });
+    const int current = list->currentIndex();
+    const QSignalBlocker blocker(list);
+    list->insertItem(at, text);
+    // Inserting into an empty list must not choose an entry by itself.
+    list->setCurrentIndex(current < 0 ? -1 : (current >= at ? current + 1 : current));
+    return at;
+}
+
+int add(QListWidget *list, const QString &text)
+{
+    const int at = insertionPoint(list->count(), text, [list](int i) { return list->item(i)->text(); });
+    list->insertItem(at, text);
+    return at;
+}
+
+void addAll(QListWidget *list, const QStringList &texts)
+{
+    QStringList all = texts;
+    for (int i = 0; i < list->count(); ++i)
+        all.append(list->item(i)->text());
+    std::stable_sort(all.begin(), all.end(), before);
+    const int current = list->currentRow();
+    const QString currentText = current >= 0 ? list->item(current)->text() : QString();
+    list->clear();
+    list->addItems(all);
+    if (current >= 0)
+        list->setCurrentRow(int(all.indexOf(currentText)));
+}
+
+int indexOf(const QComboBox *list, const QString &text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int indexOf(const QListWidget *list, const QString &text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace sorteditems

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QListWidget;
+
+// Lists kept in alphabetical order without regard to case, as the window's
+// lists show names; look-ups ignore case too.
+namespace sorteditems {
+
+int add(QComboBox *list, const QString &text);
+int add(QListWidget *list, const QString &text);
+// Adds many names at once, keeping the order; cheaper than one by one.
+void addAll(QListWidget *list, const QStringList &texts);
+int indexOf(const QComboBox *list, const QString &text);
+int indexOf(const QListWidget *list, const QString &text);
+
+} // namespace sorteditems

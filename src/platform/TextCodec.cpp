@@ -1,0 +1,193 @@
+#include "TextCodec.h"
+
+#include <array>
+#include <cstdint>
+
+namespace textcodec {
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F. The undefined bytes (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) keep their own value, as Windows does when it decodes.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+char32_t windows1252ToCodePoint(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kHighControls[byte - 0x80];
+    return byte;
+}
+
+// The Windows-1252 byte of a code point, or -1 when it has none.
+int codePointToWindows1252(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<int>(cp);
+    for (size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == cp)
+            return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+void appendUtf8(std::string &out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Length of the valid UTF-8 sequence at `pos`, or 0 when it is not one.
+size_t utf8SequenceLength(std::string_view s, size_t pos)
+{
+    const auto b0 = static_cast<unsigned char>(s[pos]);
+    if (b0 < 0x80)
+        return 1;
+    size_t len;
+    char32_t min;
+    if ((b0 & 0xE0) == 0xC0) { len = 2; min = 0x80; }
+    else if ((b0 & 0xF0) == 0xE0) { len = 3; min = 0x800; }
+    else if ((b0 & 0xF8) == 0xF0) { len = 4; min = 0x10000; }
+    else return 0;
+    if (pos + len > s.size())
+        return 0;
+    char32_t cp = b0 & (0x7F >> len);
+    for (size_t i = 1; i < len; ++i) {
+        const auto b = static_cast<unsigned char>(s[pos + i]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return len;
+}
+
+char32_t decodeUtf8At(std::string_view s, size_t pos, size_t len)
+{
+    const auto b0 = static_cast<unsigned char>(s[pos]);
+    if (len == 1)
+        return b0;
+    char32_t cp = b0 & (0x7F >> len);
+    for (size_t i = 1; i < len; ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[pos + i]) & 0x3F);
+    return cp;
+}
+
+std::string windows1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char c : bytes)
+        appendUtf8(out, windows1252ToCodePoint(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Windows-1252 bytes of `utf8`; false when a character has no byte.
+bool utf8ToWindows1252(std::string_view utf8, std::string &out)
+{
+    out.clear();
+    out.reserve(utf8.size());
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t len = utf8SequenceLength(utf8, pos);
+        if (len == 0)
+            return false;
+        const int byte = codePointToWindows1252(decodeUtf8At(utf8, pos, len));
+        if (byte < 0)
+            return false;
+        out += static_cast<char>(byte);
+        pos += len;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view bytes, bool *hasMultiByte)
+{
+    bool multi = false;
+    for (size_t pos = 0; pos < bytes.size();) {
+        const size_t len = utf8SequenceLength(bytes, pos);
+        if (len == 0)
+            return false;
+        multi = multi || len > 1;
+        pos += len;
+    }
+    if (hasMultiByte)
+        *hasMultiByte = multi;
+    return true;
+}
+
+DecodedText decode(std::string_view bytes)
+{
+    if (bytes.substr(0, kBom.size()) == kBom) {
+        const std::string_view body = bytes.substr(kBom.size());
+        // A mark followed by bytes that are not UTF-8 still decodes losslessly:
+        // the invalid bytes are taken as Windows-1252 would take them.
+        if (isValidUtf8(body))
+            return {std::string(body), Encoding::Utf8Bom};
+    }
+    bool multi = false;
+    if (isValidUtf8(bytes, &multi) && multi)
+        return {std::string(bytes), Encoding::Utf8};
+    return {windows1252ToUtf8(bytes), Encoding::Windows1252};
+}
+
+std::string encode(std::string_view utf8, Encoding preferred, Encoding *used)
+{
+    if (preferred == Encoding::Windows1252) {
+        std::string bytes;
+        if (utf8ToWindows1252(utf8, bytes)) {
+            if (used)
+                *used = Encoding::Windows1252;
+            return bytes;
+        }
+        preferred = Encoding::Utf8;
+    }
+    if (used)
+        *used = preferred;
+    if (preferred == Encoding::Utf8Bom)
+        return std::string(kBom) + std::string(utf8);
+    return std::string(utf8);
+}
+
+std::string toWindows1252WithReferences(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t pos = 0; pos < utf8.size();) {
+        size_t len = utf8SequenceLength(utf8, pos);
+        if (len == 0) {
+            // Not UTF-8: pass the byte through as it stands.
+            out += utf8[pos++];
+            continue;
+        }
+        const char32_t cp = decodeUtf8At(utf8, pos, len);
+        const int byte = codePointToWindows1252(cp);
+        if (byte >= 0)
+            out += static_cast<char>(byte);
+        else
+            out += "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
+        pos += len;
+    }
+    return out;
+}
+
+} // namespace textcodec

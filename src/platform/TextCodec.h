@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The byte encodings of canned-speech files and INI files. Text inside the
+// program is always UTF-8; files keep the encoding they were read in.
+namespace textcodec {
+
+enum class Encoding {
+    Windows1252,
+    Utf8,     // UTF-8 without a byte-order mark
+    Utf8Bom,  // UTF-8 with a byte-order mark, kept when written back
+};
+
+struct DecodedText {
+    std::string utf8;
+    Encoding encoding = Encoding::Windows1252;
+};
+
+// UTF-8 when the bytes start with a byte-order mark, or are valid UTF-8 with at
+// least one multi-byte sequence; Windows-1252 otherwise. The five bytes that
+// Windows-1252 leaves undefined map to the C1 controls of the same value, so
+// every byte string survives a decode and encode unchanged.
+DecodedText decode(std::string_view bytes);
+
+// Encodes in `preferred`; falls back to UTF-8 (without a mark) when the text
+// holds a character that Windows-1252 cannot represent, so nothing is lost.
+// `used` receives the encoding actually written.
+std::string encode(std::string_view utf8, Encoding preferred, Encoding *used = nullptr);
+
+// Windows-1252 bytes in which every character it cannot hold is written as a
+// numeric character reference ("&#1046;"), for HTML output.
+std::string toWindows1252WithReferences(std::string_view utf8);
+
+bool isValidUtf8(std::string_view bytes, bool *hasMultiByte = nullptr);
+
+} // namespace textcodec

@@ -1,0 +1,55 @@
+#include "TextFile.h"
+
+#include "FileIO.h"
+#include "TextCodec.h"
+
+#include <QFile>
+
+namespace textfile {
+namespace {
+
+textcodec::Encoding encodingOnDisk(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return textcodec::Encoding::Windows1252;
+    const QByteArray bytes = file.readAll();
+    return textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size()))).encoding;
+}
+
+} // namespace
+
+QString normalizeLineEnds(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            out += QStringLiteral("\r\n");
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        } else if (c == u'\n') {
+            out += QStringLiteral("\r\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString load(const QString &path)
+{
+    const QByteArray bytes = fileio::readAll(path);
+    const auto decoded = textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
+    return normalizeLineEnds(QString::fromStdString(decoded.utf8));
+}
+
+void save(const QString &path, const QString &text)
+{
+    const std::string utf8 = text.toStdString();
+    const std::string bytes = textcodec::encode(utf8, encodingOnDisk(path));
+    fileio::writeAtomically(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
+} // namespace textfile

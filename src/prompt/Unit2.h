@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class TForm1;
+
+// The title prompt: one line of text, asked for every new name and for the
+// values of the link and size tags. Created once, hidden between showings.
+class TForm2 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TForm2(TForm1 *owner);
+
+    QLineEdit *Titre = nullptr;
+    QPushButton *Valider = nullptr;
+    QPushButton *Annuler = nullptr;
+    bool Validated = false;
+
+    void FormActivate();
+    void ValiderClick();
+    void AnnulerClick();
+    void TitreKeyDown(QKeyEvent *event);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    TForm1 *m_owner;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How the store lies on disk: forums are the folders of the store root, canned
+// speeches the ".txt" files of a forum folder, and the files "title.name"
+// beside a canned speech its subcategories.
+namespace store {
+
+// `path` without surrounding blanks and control characters, ending with "/".
+QString slach(const QString &path);
+
+// A name that can stand for a folder directly inside the store root.
+bool isForumName(const QString &name);
+
+// Names of the folders in `root`, hidden ones included.
+QStringList forumFolders(const QString &root);
+
+// Titles of the canned speeches of a forum folder: every file whose name ends
+// exactly in ".txt", without those four characters.
+QStringList cannedTitles(const QString &forumFolder);
+
+// Subcategory names of a canned speech: for each file named `title` + "." +
+// anything, the text after its last dot, unless that is exactly "txt".
+// In the order of their names.
+QStringList subcatNames(const QString &forumFolder, const QString &title);
+
+} // namespace store
