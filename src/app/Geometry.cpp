@@ -88,7 +88,8 @@ void TForm1::scaleBy(int percent)
                        &EditorLimits.minHeight, &EditorLimits.maxHeight})
         *limit = scaled(*limit, percent);
     m_cannedWidth = scaled(m_cannedWidth, percent);
+    const QSize newSize(scaled(width(), percent), scaled(height(), percent));
     setMinimumSize(scaled(minimumWidth(), percent), scaled(minimumHeight(), percent));
-    resize(scaled(width(), percent), scaled(height(), percent));
+    resize(newSize);
     m_anchors->rememberPlaces();
 }

@@ -1,0 +1,169 @@
+#include "platform/FileError.h"
+#include "platform/FileIO.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Runs `attempt` in a child process that has dropped to an ordinary user, as
+// permissions mean nothing to root. Gives the child's message, "" on success.
+QString asOrdinaryUser(const std::function<void()> &attempt)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return QStringLiteral("<no pipe>");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        QByteArray message;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 || ::getuid() == 0) {
+            message = "<could not drop privileges>";
+        } else {
+            try {
+                attempt();
+            } catch (const FileError &error) {
+                message = error.message().toUtf8();
+            }
+        }
+        if (::write(pipeEnds[1], message.constData(), size_t(message.size())) < 0)
+            ::_exit(2);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray message;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        message.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return QString::fromUtf8(message);
+}
+
+} // namespace
+
+class FileIoTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void atomicWriteReplacesWithoutLeftovers();
+    void writeIntoVanishedFolderFails();
+    void readOnlyTargetsAreRefused_data();
+    void readOnlyTargetsAreRefused();
+    void textKeepsItsEncoding_data();
+    void textKeepsItsEncoding();
+    void loadNormalizesLineEnds();
+};
+
+void FileIoTest::atomicWriteReplacesWithoutLeftovers()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    writeBytes(path, "old");
+    fileio::writeAtomically(path, "new content");
+    QCOMPARE(readBytes(path), QByteArray("new content"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.txt")});
+}
+
+void FileIoTest::writeIntoVanishedFolderFails()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gone/a.txt"));
+    QVERIFY_THROWS_EXCEPTION(FileError, fileio::writeAtomically(path, "x"));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void FileIoTest::readOnlyTargetsAreRefused_data()
+{
+    QTest::addColumn<QFile::Permissions>("filePermissions");
+    QTest::addColumn<QFile::Permissions>("folderPermissions");
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther
+                   | QFile::ExeOther;
+    const auto readOnly = QFile::ReadOwner | QFile::ReadOther;
+    QTest::newRow("read-only file") << QFile::Permissions(readOnly) << QFile::Permissions(all);
+    QTest::newRow("read-only folder") << QFile::Permissions(all & ~QFile::ExeOwner & ~QFile::ExeOther)
+                                      << QFile::Permissions(readOnly | QFile::ExeOwner | QFile::ExeOther);
+}
+
+void FileIoTest::readOnlyTargetsAreRefused()
+{
+    QFETCH(QFile::Permissions, filePermissions);
+    QFETCH(QFile::Permissions, folderPermissions);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    writeBytes(path, "kept");
+    QVERIFY(QFile::setPermissions(path, filePermissions));
+    QVERIFY(QFile::setPermissions(dir.path(), folderPermissions));
+
+    const QString error = asOrdinaryUser([&] { fileio::writeAtomically(path, "lost"); });
+    QVERIFY2(error.contains(QStringLiteral("Permission denied")), qPrintable(error));
+    QCOMPARE(readBytes(path), QByteArray("kept"));
+    QCOMPARE(QFileInfo(path).permissions() & (QFile::WriteOwner | QFile::WriteOther),
+             filePermissions & (QFile::WriteOwner | QFile::WriteOther));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void FileIoTest::textKeepsItsEncoding_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("Windows-1252 stays") << QByteArray("caf\xe9") << u"caf\u00e9!"_qs << QByteArray("caf\xe9!");
+    QTest::newRow("utf-8 stays") << QByteArray("caf\xc3\xa9") << u"caf\u00e9!"_qs << QByteArray("caf\xc3\xa9!");
+    QTest::newRow("mark stays") << QByteArray("\xef\xbb\xbfx") << u"\u00e9"_qs << QByteArray("\xef\xbb\xbf\xc3\xa9");
+    QTest::newRow("new file is Windows-1252") << QByteArray() << u"\u00e9\r\n"_qs << QByteArray("\xe9\r\n");
+    QTest::newRow("character outside Windows-1252") << QByteArray("caf\xe9") << u"\u0416"_qs
+                                                    << QByteArray("\xd0\x96");
+}
+
+void FileIoTest::textKeepsItsEncoding()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    if (!before.isEmpty())
+        writeBytes(path, before);
+    // Unchanged text goes back byte for byte.
+    if (!before.isEmpty()) {
+        textfile::save(path, textfile::load(path));
+        QCOMPARE(readBytes(path), before);
+    }
+    textfile::save(path, text);
+    QCOMPARE(readBytes(path), after);
+    QCOMPARE(textfile::load(path), text);
+}
+
+void FileIoTest::loadNormalizesLineEnds()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    writeBytes(path, "a\nb\rc\r\nd\n\n");
+    QCOMPARE(textfile::load(path), u"a\r\nb\r\nc\r\nd\r\n\r\n"_qs);
+}
+
+QTEST_APPLESS_MAIN(FileIoTest)
+#include "tst_fileio.moc"

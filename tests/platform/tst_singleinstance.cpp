@@ -1,0 +1,111 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Starts the real program, as a user would, in a program folder of its own.
+class SingleInstanceTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void secondStartActivatesFirstAndEnds();
+    void copyThatCrashedDoesNotBlockAStart();
+
+private:
+    void writeInitialSettings() const;
+    QProcess *start();
+    QByteArray settings() const;
+    bool waitForSettings() const;
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QList<QProcess *> m_processes;
+};
+
+void SingleInstanceTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    const QString build = qEnvironmentVariable("TESSALOQUIN_BINARY_DIR");
+    QVERIFY(QFile::copy(build + QStringLiteral("/tessaloquin"), m_folder->filePath(QStringLiteral("tessaloquin"))));
+    QVERIFY(QFile::copy(build + QStringLiteral("/langues.ini"), m_folder->filePath(QStringLiteral("langues.ini"))));
+    QFile::setPermissions(m_folder->filePath(QStringLiteral("tessaloquin")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A remembered forum, so that start-up asks nothing.
+    QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("Canneds/Forum")));
+    writeInitialSettings();
+}
+
+void SingleInstanceTest::writeInitialSettings() const
+{
+    QFile file(m_folder->filePath(QStringLiteral("configuration.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Tessaloquin]\r\nLangue=Forum\r\n");
+}
+
+void SingleInstanceTest::cleanup()
+{
+    for (QProcess *process : std::as_const(m_processes)) {
+        process->kill();
+        process->waitForFinished();
+        delete process;
+    }
+    m_processes.clear();
+}
+
+QProcess *SingleInstanceTest::start()
+{
+    auto *process = new QProcess;
+    m_processes.append(process);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(m_folder->path());
+    process->start(m_folder->filePath(QStringLiteral("tessaloquin")), {});
+    process->waitForStarted();
+    return process;
+}
+
+QByteArray SingleInstanceTest::settings() const
+{
+    QFile file(m_folder->filePath(QStringLiteral("configuration.ini")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool SingleInstanceTest::waitForSettings() const
+{
+    // The first start writes its settings while it starts up, then waits.
+    return QTest::qWaitFor([this] { return settings().contains("Profile="); }, 10000);
+}
+
+void SingleInstanceTest::secondStartActivatesFirstAndEnds()
+{
+    QProcess *first = start();
+    QVERIFY(waitForSettings());
+    QTest::qWait(300);
+    const QByteArray before = settings();
+
+    QProcess *second = start();
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(settings(), before);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void SingleInstanceTest::copyThatCrashedDoesNotBlockAStart()
+{
+    QProcess *crashed = start();
+    QVERIFY(waitForSettings());
+    crashed->kill();
+    QVERIFY(crashed->waitForFinished());
+
+    writeInitialSettings();
+    QProcess *next = start();
+    QVERIFY(waitForSettings());
+    QCOMPARE(next->state(), QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(SingleInstanceTest)
+#include "tst_singleinstance.moc"

@@ -1,0 +1,90 @@
+#include "store/StoreLayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class StoreLayoutTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void slach_data();
+    void slach();
+    void forumNames_data();
+    void forumNames();
+    void scansAForumFolder();
+
+private:
+    static void touch(const QString &path)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+};
+
+void StoreLayoutTest::slach_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("blanks around") << "  /a  " << "/a/";
+    QTest::newRow("already ends with slash") << "/a/" << "/a/";
+    QTest::newRow("control characters") << "\t/a\r\n" << "/a/";
+    QTest::newRow("empty") << "" << "/";
+}
+
+void StoreLayoutTest::slach()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(store::slach(path), expected);
+}
+
+void StoreLayoutTest::forumNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "Forum" << true;
+    QTest::newRow("hidden") << ".cache" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("path") << "../etc" << false;
+}
+
+void StoreLayoutTest::forumNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(store::isForumName(name), valid);
+}
+
+void StoreLayoutTest::scansAForumFolder()
+{
+    QTemporaryDir root;
+    QDir dir(root.path());
+    QVERIFY(dir.mkpath(QStringLiteral("Forum/Vieux")));
+    QVERIFY(dir.mkpath(QStringLiteral(".Hidden")));
+    touch(root.filePath(QStringLiteral("loose.txt")));
+    const QString forum = root.filePath(QStringLiteral("Forum/"));
+    for (const char *name : {"Bonjour.txt", "Bonjour.Court", "Bonjour.Long", "merci.txt", "Notes.doc.txt",
+                             "Note.TXT", ".txt", "A.txt", "A.B.txt", "A.B.x", "bonjour.autre", "Vieux.Old"})
+        touch(forum + QLatin1String(name));
+
+    QCOMPARE(store::forumFolders(root.path()), (QStringList{u".Hidden"_qs, u"Forum"_qs}));
+    QStringList titles = store::cannedTitles(forum);
+    titles.sort();
+    QCOMPARE(titles,
+             (QStringList{u""_qs, u"A"_qs, u"A.B"_qs, u"Bonjour"_qs, u"Notes.doc"_qs, u"merci"_qs}));
+    QCOMPARE(store::subcatNames(forum, QStringLiteral("Bonjour")), (QStringList{u"Court"_qs, u"Long"_qs}));
+    QCOMPARE(store::subcatNames(forum, QStringLiteral("Note")), QStringList{u"TXT"_qs});
+    // A.B.x belongs to the canned speech A.B, and shows under A as well.
+    QCOMPARE(store::subcatNames(forum, QStringLiteral("A")), QStringList{u"x"_qs});
+    QCOMPARE(store::subcatNames(forum, QStringLiteral("A.B")), QStringList{u"x"_qs});
+    // A folder is never a subcategory.
+    QCOMPARE(store::subcatNames(forum, QStringLiteral("Vieux")), QStringList{u"Old"_qs});
+    QVERIFY(store::cannedTitles(root.filePath(QStringLiteral("missing"))).isEmpty());
+}
+
+QTEST_APPLESS_MAIN(StoreLayoutTest)
+#include "tst_storelayout.moc"
