@@ -68,6 +68,22 @@ void CannedListBox::mousePressEvent(QMouseEvent *event)
         emit userSelected();
 }
 
+void CannedListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    // As in a plain list box, a click never leaves the clicked row unselected.
+    if (currentIndex().isValid() && selectedItems().isEmpty())
+        setCurrentRow(currentRow());
+}
+
+void CannedListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    // Focus alone marks no row: the current row is always the selected one.
+    if (currentIndex().isValid() && selectedItems().isEmpty())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 void CannedListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)

@@ -28,6 +28,7 @@ private slots:
     void closeSavesTextAndGeometry_data();
     void closeSavesTextAndGeometry();
     void languageSwitch();
+    void aboutNotice();
 
 private:
     static void makeForum(const TestProgramFolder &folder)
@@ -291,6 +292,18 @@ void StartupTest::languageSwitch()
     QCOMPARE(window->Recherche->text(), QStringLiteral("es Recherche"));
     QVERIFY(window->SearchPromptShown);
     QCOMPARE(folder.setting(QStringLiteral("Langue2")), QStringLiteral("Espagnol"));
+}
+
+void StartupTest::aboutNotice()
+{
+    TestProgramFolder folder;
+    TestWindow window = openWindow(folder);
+    window.dialogs->clear();
+    window->Button5->click();
+    const QStringList lines = window.dialogs->texts(ShownDialog::Message).value(0).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.first(), QStringLiteral("Tessaloquin v1.39"));
+    QVERIFY(!lines.contains(QString()));
 }
 
 QTEST_MAIN(StartupTest)

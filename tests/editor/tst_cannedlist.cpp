@@ -18,6 +18,7 @@ private slots:
     void init();
     void cleanup();
 
+    void focusAloneSelectsNothing();
     void clickLoadsAndLeavingWritesBack();
     void subcategoryShownFirstAndWrittenTwiceOnLeaving();
     void leftPressWritesShownSubcategory();
@@ -66,6 +67,19 @@ void CannedListTest::cleanup()
 {
     m_window = {};
     m_folder.reset();
+}
+
+void CannedListTest::focusAloneSelectsNothing()
+{
+    m_window->activateWindow();
+    m_window->Canned->setFocus();
+    QTRY_VERIFY(m_window->Canned->hasFocus());
+    QCOMPARE(m_window->Canned->currentRow(), -1);
+    // A click on the selected row with Ctrl held keeps it selected.
+    clickRow(0);
+    QTest::mouseClick(m_window->Canned->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(0));
+    QCOMPARE(m_window->Canned->currentRow(), 0);
+    QCOMPARE(m_window->Canned->selectedItems().size(), 1);
 }
 
 void CannedListTest::clickLoadsAndLeavingWritesBack()
