@@ -4,6 +4,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -16,6 +17,11 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationName(QStringLiteral("Tessaloquin"));
     QApplication::setApplicationVersion(QStringLiteral("1.39.0.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaloquin.Tessaloquin"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/tessaloquin-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
 
     TForm1 form(exeDir);
     if (!form.startedUp())
