@@ -2,6 +2,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationRequests.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,6 +28,10 @@ int main(int argc, char *argv[])
     if (!form.startedUp())
         return 1;
     QObject::connect(&instance, &SingleInstance::activationRequested, &form, &TForm1::activateFromAnotherStart);
+    // Ending by a signal or with the desktop session closes like the close box.
+    TerminationRequests termination;
+    QObject::connect(&termination, &TerminationRequests::requested, &form, &QWidget::close);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, &QWidget::close);
     form.showCentred();
     return app.exec();
 }

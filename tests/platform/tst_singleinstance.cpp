@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 // Starts the real program, as a user would, in a program folder of its own.
 class SingleInstanceTest : public QObject
 {
@@ -13,6 +15,8 @@ private slots:
     void cleanup();
     void secondStartActivatesFirstAndEnds();
     void copyThatCrashedDoesNotBlockAStart();
+    void terminationSignalClosesLikeTheCloseBox_data();
+    void terminationSignalClosesLikeTheCloseBox();
 
 private:
     void writeInitialSettings() const;
@@ -105,6 +109,27 @@ void SingleInstanceTest::copyThatCrashedDoesNotBlockAStart()
     QProcess *next = start();
     QVERIFY(waitForSettings());
     QCOMPARE(next->state(), QProcess::Running);
+}
+
+void SingleInstanceTest::terminationSignalClosesLikeTheCloseBox_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void SingleInstanceTest::terminationSignalClosesLikeTheCloseBox()
+{
+    QFETCH(int, signalNumber);
+    QProcess *program = start();
+    QVERIFY(waitForSettings());
+    QVERIFY(!settings().contains("Maximized="));
+    ::kill(pid_t(program->processId()), signalNumber);
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+    // Closing writes the window's state, which start-up never does.
+    QVERIFY(settings().contains("Maximized=0"));
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceTest)

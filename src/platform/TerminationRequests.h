@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns SIGTERM and SIGHUP into a Qt signal on the GUI thread, so that the
+// program can close the way its close box does instead of dropping edits.
+class TerminationRequests : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TerminationRequests(QObject *parent = nullptr);
+    ~TerminationRequests() override;
+
+signals:
+    void requested();
+
+private:
+    QSocketNotifier *m_notifier = nullptr;
+};
