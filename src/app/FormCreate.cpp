@@ -10,10 +10,22 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include <cmath>
 
 namespace {
+
+// Values beyond these would make fonts and windows too large to draw; a
+// hand-edited setting out of range counts as no number at all.
+constexpr int kLargestFontSize = 200;
+constexpr int kSmallestScale = 25;
+constexpr int kLargestScale = 400;
+
+int settingInRange(int value, int lowest, int highest)
+{
+    return value >= lowest && value <= highest ? value : 0;
+}
 
 // Rounds half to the even neighbour, as the window's scaling does.
 int roundHalfEven(double value)
@@ -92,7 +104,7 @@ void TForm1::FormCreate()
         writeSetting(QStringLiteral("Scale"), QStringLiteral("100"));
     if (!settingExists(QStringLiteral("FontSize")))
         writeSetting(QStringLiteral("Fontsize"), QStringLiteral("8"));
-    EditorFontSize = readSettingInteger(QStringLiteral("FontSize"), 0);
+    EditorFontSize = settingInRange(readSettingInteger(QStringLiteral("FontSize"), 0), -kLargestFontSize, kLargestFontSize);
     if (EditorFontSize == 0) {
         writeSetting(QStringLiteral("FontSize"), QStringLiteral("8"));
     } else if (EditorFontSize > 0) {
@@ -105,9 +117,11 @@ void TForm1::FormCreate()
     if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
-        resize(readSettingInteger(QStringLiteral("Width"), width()), readSettingInteger(QStringLiteral("Height"), height()));
+        resize(QSize(readSettingInteger(QStringLiteral("Width"), width()),
+                     readSettingInteger(QStringLiteral("Height"), height()))
+                   .boundedTo(screen()->availableGeometry().size()));
 
-    const int scale = readSettingInteger(QStringLiteral("Scale"), 0);
+    const int scale = settingInRange(readSettingInteger(QStringLiteral("Scale"), 0), kSmallestScale, kLargestScale);
     if (scale == 100) {
         DisplayScale = 100;
     } else {

@@ -11,7 +11,11 @@ constexpr auto kEveryEntry = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 QStringList entryNames(const QString &folder, QDir::Filters kinds)
 {
-    QStringList names = QDir(folder).entryList(kinds | kEveryEntry, QDir::Unsorted);
+    const QDir dir(folder);
+    QStringList names = dir.entryList(kinds | kEveryEntry, QDir::Unsorted);
+    // A name that is not valid UTF-8 cannot be spelled back to the same file:
+    // it is left out, so nothing is ever read from or written to another name.
+    names.removeIf([&dir](const QString &name) { return !QFileInfo::exists(dir.filePath(name)); });
     // Listings come in one stable order, whatever order the file system keeps.
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int c = a.compare(b, Qt::CaseInsensitive);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 // Start-up, settings, geometry and close of the main window.
@@ -23,6 +24,7 @@ private slots:
     void missingLanguageFileStopsStartUp();
     void displayScale_data();
     void displayScale();
+    void oversizedSettingsAreBounded();
     void resizeLaysOutTheWindow();
     void splitterDragIsSavedAtOnce();
     void closeSavesTextAndGeometry_data();
@@ -177,6 +179,7 @@ void StartupTest::displayScale_data()
     QTest::newRow("150") << "150" << 20 << "150" << 621 - (21 + 38 + 140);
     QTest::newRow("0 is repaired") << "0" << 13 << "100" << 414 - (0 + 25 + 93);
     QTest::newRow("no number") << "big" << 13 << "100" << 414 - (0 + 25 + 93);
+    QTest::newRow("too large to draw") << "100000" << 13 << "100" << 414 - (0 + 25 + 93);
 }
 
 void StartupTest::displayScale()
@@ -194,6 +197,16 @@ void StartupTest::displayScale()
     QCOMPARE(window->Canned->itemHeight(), itemHeight);
     QCOMPARE(folder.setting(QStringLiteral("Scale")), savedScale);
     QCOMPARE(window->Canned2->height(), editorHeight);
+}
+
+void StartupTest::oversizedSettingsAreBounded()
+{
+    TestProgramFolder folder;
+    folder.writeSettings({QStringLiteral("Width=90000"), QStringLiteral("Height=-5"), QStringLiteral("FontSize=99999")});
+    TestWindow window = openWindow(folder);
+    QVERIFY(window->width() <= window->screen()->availableGeometry().width());
+    QCOMPARE(window->height(), window->minimumHeight());
+    QCOMPARE(folder.setting(QStringLiteral("FontSize")), QStringLiteral("8"));
 }
 
 void StartupTest::resizeLaysOutTheWindow()

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class StoreLayoutTest : public QObject
 {
     Q_OBJECT
@@ -14,6 +18,7 @@ private slots:
     void forumNames_data();
     void forumNames();
     void scansAForumFolder();
+    void namesThatAreNotUtf8AreLeftOut();
 
 private:
     static void touch(const QString &path)
@@ -84,6 +89,22 @@ void StoreLayoutTest::scansAForumFolder()
     // A folder is never a subcategory.
     QCOMPARE(store::subcatNames(forum, QStringLiteral("Vieux")), QStringList{u"Old"_qs});
     QVERIFY(store::cannedTitles(root.filePath(QStringLiteral("missing"))).isEmpty());
+}
+
+void StoreLayoutTest::namesThatAreNotUtf8AreLeftOut()
+{
+    QTemporaryDir root;
+    const QByteArray folder = QFile::encodeName(root.path());
+    // "caf\xe9" is Windows-1252, not UTF-8: it cannot be spelled back.
+    for (const QByteArray &name : {QByteArray("/caf\xe9.txt"), QByteArray("/ok.txt"), QByteArray("/ok.\xe9t\xe9")}) {
+        const int fd = ::open((folder + name).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    QVERIFY(::mkdir((folder + "/F\xf6rum").constData(), 0755) == 0);
+    QCOMPARE(store::cannedTitles(root.path()), QStringList{u"ok"_qs});
+    QVERIFY(store::subcatNames(root.path(), QStringLiteral("ok")).isEmpty());
+    QVERIFY(store::forumFolders(root.path()).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(StoreLayoutTest)
