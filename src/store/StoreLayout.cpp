@@ -1,36 +1,60 @@
 #include "StoreLayout.h"
 
-#include <QDir>
+#include "platform/TextCodec.h"
+
+#include <QFile>
 
 #include <algorithm>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace store {
 namespace {
 
-constexpr auto kEveryEntry = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+struct Entry {
+    QString name;
+    bool isFolder;
+};
 
-QStringList entryNames(const QString &folder, QDir::Filters kinds)
+bool sortedBefore(const QString &a, const QString &b)
 {
-    const QDir dir(folder);
-    QStringList names = dir.entryList(kinds | kEveryEntry, QDir::Unsorted);
-    // A name that is not valid UTF-8 cannot be spelled back to the same file:
-    // it is left out, so nothing is ever read from or written to another name.
-    names.removeIf([&dir](const QString &name) { return !QFileInfo::exists(dir.filePath(name)); });
-    // Listings come in one stable order, whatever order the file system keeps.
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    return names;
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
 }
 
-QStringList nonFolderNames(const QString &folder)
+// Every entry of a folder, hidden ones included, in no particular order.
+// Names are read straight from the directory, so a listing costs no file
+// status call for entries whose type the directory already tells. A name that
+// is not valid UTF-8 cannot be spelled back to the same file: it is left out,
+// so nothing is ever read from or written to another name.
+std::vector<Entry> entries(const QString &folder)
 {
-    QStringList names;
-    const QDir dir(folder);
-    for (const QString &name : entryNames(folder, QDir::AllEntries))
-        if (!QFileInfo(dir.filePath(name)).isDir())
-            names.append(name);
+    std::vector<Entry> result;
+    const QByteArray path = QFile::encodeName(folder);
+    DIR *dir = ::opendir(path.constData());
+    if (!dir)
+        return result;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == ".." || !textcodec::isValidUtf8(name))
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat info {};
+            isFolder = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+        }
+        result.push_back({QString::fromUtf8(name.data(), qsizetype(name.size())), isFolder});
+    }
+    ::closedir(dir);
+    return result;
+}
+
+QStringList sorted(QStringList names)
+{
+    // Listings come in one stable order, whatever order the file system keeps.
+    std::sort(names.begin(), names.end(), sortedBefore);
     return names;
 }
 
@@ -58,29 +82,30 @@ bool isForumName(const QString &name)
 QStringList forumFolders(const QString &root)
 {
     QStringList names;
-    const QDir dir(root);
-    for (const QString &name : entryNames(root, QDir::AllEntries))
-        if (QFileInfo(dir.filePath(name)).isDir())
-            names.append(name);
-    return names;
+    for (const Entry &entry : entries(root))
+        if (entry.isFolder)
+            names.append(entry.name);
+    return sorted(names);
 }
 
 QStringList cannedTitles(const QString &forumFolder)
 {
     QStringList titles;
-    for (const QString &name : nonFolderNames(forumFolder))
-        if (name.endsWith(QLatin1String(".txt")))
-            titles.append(name.left(name.size() - 4));
-    return titles;
+    for (const Entry &entry : entries(forumFolder))
+        if (!entry.isFolder && entry.name.endsWith(QLatin1String(".txt")))
+            titles.append(entry.name.left(entry.name.size() - 4));
+    return sorted(titles);
 }
 
 QStringList subcatNames(const QString &forumFolder, const QString &title)
 {
-    QStringList names;
     const QString prefix = title + u'.';
-    for (const QString &name : nonFolderNames(forumFolder)) {
-        if (!name.startsWith(prefix))
-            continue;
+    QStringList files;
+    for (const Entry &entry : entries(forumFolder))
+        if (!entry.isFolder && entry.name.startsWith(prefix))
+            files.append(entry.name);
+    QStringList names;
+    for (const QString &name : sorted(files)) {
         const QString extension = name.mid(name.lastIndexOf(u'.') + 1);
         if (extension != QLatin1String("txt"))
             names.append(extension);

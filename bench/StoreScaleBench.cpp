@@ -1,0 +1,151 @@
+// How the window scales with the size of a forum: start-up, forum switch,
+// choosing a canned speech and one keystroke of the search, on forums of
+// 0 to 10,000 canned speeches, a tenth of them with two subcategories.
+#include "app/Unit1.h"
+#include "platform/Controls.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+namespace {
+
+// Dialogs answer nothing: the benchmark's windows ask nothing.
+class SilentDialogs : public Dialogs
+{
+public:
+    void showMessage(QWidget *, const QString &) override {}
+    int messageBox(QWidget *, const MessageRequest &) override { return mrCancel; }
+    void showError(QWidget *, const QString &) override {}
+    void execTitlePrompt(QDialog *) override {}
+    bool chooseColor(QWidget *, const QColor &, QColor *) override { return false; }
+    void openFile(const QString &) override {}
+};
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+}
+
+// A program folder whose forum "Big" holds `count` canned speeches and whose
+// forum "Small" holds one.
+class ProgramFolder
+{
+public:
+    explicit ProgramFolder(int count)
+    {
+        const QString root = m_dir.path() + QStringLiteral("/Canneds/");
+        QDir().mkpath(root + QStringLiteral("Big"));
+        QDir().mkpath(root + QStringLiteral("Small"));
+        writeFile(root + QStringLiteral("Small/Only.txt"), "one");
+        for (int i = 0; i < count; ++i) {
+            const QString title = root + QStringLiteral("Big/Answer %1").arg(i, 5, 10, QLatin1Char('0'));
+            writeFile(title + QStringLiteral(".txt"), "Hello,\r\nthis is a canned answer.\r\n");
+            if (i % 10 == 0) {
+                writeFile(title + QStringLiteral(".Short"), "Short answer.");
+                writeFile(title + QStringLiteral(".Long"), "A much longer answer.");
+            }
+        }
+        writeFile(m_dir.path() + QStringLiteral("/langues.ini"),
+                  "[English]\r\nRecherche=Search the list\r\nChoisirForum=Choose a forum\r\n");
+        writeFile(m_dir.path() + QStringLiteral("/configuration.ini"),
+                  "[Tessaloquin]\r\nLangue=Big\r\nLangue2=English\r\n");
+    }
+
+    QString path() const { return m_dir.path() + u'/'; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+std::unique_ptr<TForm1> openWindow(const ProgramFolder &folder)
+{
+    return std::make_unique<TForm1>(folder.path(), std::make_unique<SilentDialogs>());
+}
+
+void reportPeakMemory(benchmark::State &state)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_StartUp(benchmark::State &state)
+{
+    const ProgramFolder folder(int(state.range(0)));
+    for (auto _ : state) {
+        auto window = openWindow(folder);
+        benchmark::DoNotOptimize(window->Canned->count());
+    }
+    state.SetComplexityN(state.range(0));
+    reportPeakMemory(state);
+}
+
+void BM_ForumSwitch(benchmark::State &state)
+{
+    const ProgramFolder folder(int(state.range(0)));
+    auto window = openWindow(folder);
+    const int big = window->Forum->findText(QStringLiteral("Big"));
+    const int small = window->Forum->findText(QStringLiteral("Small"));
+    for (auto _ : state) {
+        window->Forum->setCurrentIndex(small);
+        window->ForumChange();
+        window->Forum->setCurrentIndex(big);
+        window->ForumChange();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_SelectCanned(benchmark::State &state)
+{
+    const ProgramFolder folder(int(state.range(0)));
+    auto window = openWindow(folder);
+    const int count = window->Canned->count();
+    int row = 0;
+    for (auto _ : state) {
+        window->Canned->setCurrentRow(row);
+        window->SelectCanned(row);
+        row = (row + 7) % count;
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_SearchKeystroke(benchmark::State &state)
+{
+    const ProgramFolder folder(int(state.range(0)));
+    auto window = openWindow(folder);
+    // The worst keystroke: a text that no name holds, so every row is tested.
+    for (auto _ : state) {
+        window->Recherche->setText(QStringLiteral("zq"));
+        window->Recherche->setText(QStringLiteral("zqx"));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+// An empty store, beside which the others are read.
+BENCHMARK(BM_StartUp)->Name("BM_StartUp_EmptyStore")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ForumSwitch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SelectCanned)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_SearchKeystroke)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
