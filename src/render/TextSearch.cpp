@@ -1,24 +1,21 @@
 #include "TextSearch.h"
 
+#include "ReplaceOccurrences.h"
+
 namespace render {
 
 std::size_t CountOccurrences(std::string_view text, std::string_view sub)
 {
-    if (sub.empty())
-        return 0;
-    std::size_t found = 0;
-    for (std::size_t at = text.find(sub); at != std::string_view::npos; at = text.find(sub, at + sub.size()))
-        ++found;
-    return found;
+    return OccurrenceReplacer(sub, {}, ReplaceAll).count(text);
 }
 
 std::string TextBetween(std::string_view text, std::string_view open, std::string_view close)
 {
-    const std::size_t openAt = text.find(open);
+    const std::size_t openAt = OccurrenceSearch(open, false).find(text);
     if (openAt == std::string_view::npos)
         return {};
     const std::size_t valueAt = openAt + open.size();
-    const std::size_t closeAt = text.find(close, valueAt);
+    const std::size_t closeAt = OccurrenceSearch(close, false).find(text, valueAt);
     if (closeAt == std::string_view::npos)
         return {};
     return std::string(text.substr(valueAt, closeAt - valueAt));

@@ -1,0 +1,35 @@
+#include "app/Unit1.h"
+
+#include "platform/FileIO.h"
+#include "platform/TextCodec.h"
+#include "render/PreviewPage.h"
+#include "render/WorkingText.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// The preview: the editor text as a web page, "test.html" in the program's
+// own temporary folder, opened in the desktop's browser. The page declares
+// ISO-8859-1, so it is written in Windows-1252 with numeric references for
+// the characters that code page cannot hold.
+void TForm1::PClick()
+{
+    guarded([this] {
+        render::PreviewCaptions captions;
+        captions.code = Code->text().toStdString();
+        captions.quote = Quote->text().toStdString();
+        std::string page;
+        try {
+            page = render::previewPage(editorText().toStdString(), captions);
+        } catch (const render::PageTooLarge &) {
+            dialogs().showMessage(this, QStringLiteral("The preview page would be larger than %1 MB: nested "
+                                                       "[url] or [email] tags copy their text at every level. "
+                                                       "No page was made.")
+                                            .arg(render::kPageSizeLimit / (1024 * 1024)));
+            return;
+        }
+        const QString path = previewFolder() + QStringLiteral("test.html");
+        fileio::writeAtomically(path, QByteArray::fromStdString(textcodec::toWindows1252WithReferences(page)));
+        dialogs().openFile(path);
+    });
+}
