@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Drives the real program in a real X server, as a new user would on their
+# first day, then checks what it left on disk.
+set -euo pipefail
+build="$1"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A private X server with a window manager.
+for n in $(seq 90 130); do [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }; done
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 & pids+=($!)
+sleep 1
+
+program="$work/Tessaloquin"
+mkdir -p "$program"
+cp "$build/tessaloquin" "$build/langues.ini" "$program/"
+home="$work/home"; mkdir -p "$home/Bureau"
+HOME="$home" USERPROFILE="" "$program/tessaloquin" >"$work/program.log" 2>&1 & pids+=($!)
+
+# Waits for a window whose title matches, and gives its id.
+window() {
+    for _ in $(seq 100); do
+        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" && [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.1
+    done
+    fail "no window named '$1'"
+}
+# Clicks at a point of the main window's client area.
+click() { xdotool mousemove --window "$main" "$1" "$2" click "${3:-1}"; sleep 0.4; }
+key() { xdotool key --delay 60 "$@"; sleep 0.4; }
+type_text() { xdotool type --delay 60 "$1"; sleep 0.4; }
+answer_prompt() {
+    local prompt; prompt="$(window "$1")"
+    xdotool windowactivate --sync "$prompt" 2>/dev/null || true
+    type_text "$2"; key Return
+}
+
+# The first start asks to choose a forum before the window shows.
+notice="$(window "^Tessaloquin$")"
+xdotool windowactivate --sync "$notice" 2>/dev/null || true
+key Return
+main="$(window "Tessaloquin 1.39")"
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+sleep 0.5
+
+# Add a forum (the group's first button), then choose it in the list that drops down.
+click 416 365
+answer_prompt "Nouveau nom" "Support"
+key Return
+test -d "$program/Canneds/Support" || fail "the forum folder was not made"
+
+# Add a canned speech from the list's menu.
+click 60 100 3
+key Down Return
+answer_prompt "Nouveau nom" "Bienvenue"
+
+# Type a text with a character Windows-1252 cannot hold, then wrap a word in bold.
+type_text "Bonjour Ж"
+key Return
+type_text "gras"
+key shift+Home
+click 22 342
+# Add a subcategory: it takes the text; close the list it drops down.
+click 452 16
+key Escape
+
+# Switch to English: the language list is the group's last control.
+click 540 391
+key Home Return
+# Close the window as its close box does.
+wmctrl -c "Tessaloquin 1.39"
+for _ in $(seq 50); do kill -0 "${pids[2]}" 2>/dev/null || break; sleep 0.1; done
+kill -0 "${pids[2]}" 2>/dev/null && fail "the program did not end"
+
+forum="$program/Canneds/Support"
+expected=$'Bonjour \xd0\x96\r\n[b]gras[/b]'
+[ -f "$forum/Bienvenue.txt" ] || fail "Bienvenue.txt missing"
+[ "$(cat "$forum/Bienvenue.Bienvenue")" == "$expected" ] || fail "subcategory text: $(od -c "$forum/Bienvenue.Bienvenue")"
+settings="$(tr -d '\r' < "$program/configuration.ini")"
+grep -qx "Langue=Support" <<<"$settings" || fail "forum not remembered: $settings"
+grep -qx "Langue2=English" <<<"$settings" || fail "language not remembered: $settings"
+grep -qx "Maximized=0" <<<"$settings" || fail "window state not saved: $settings"
+echo "first session: all checks passed"
