@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 
 #include <QColor>
+#include <QPersistentModelIndex>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -162,6 +163,11 @@ public:
     QString forumFilePath(const QString &name) const;
     bool forumChosen() const;
     QString selectedCannedName() const;
+    // The selector's entry whose text the editor shows. A pick in the selector
+    // names only the new entry, and the text shown must first go back to the
+    // file of the old one. Every refill of the selector clears it; a refill
+    // shows the first entry.
+    QPersistentModelIndex ShownSubcat;
 
     void AjouterunCannedSpeech1Click();
     void SupprimerleCannedSpeech1Click();

@@ -24,14 +24,17 @@ int main(int argc, char *argv[])
         icon.addFile(QStringLiteral(":/icons/tessaloquin-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
 
+    // Caught from the start: a signal during start-up is acted on once the
+    // window is there to close.
+    TerminationRequests termination;
     TForm1 form(exeDir);
     if (!form.startedUp())
         return 1;
     QObject::connect(&instance, &SingleInstance::activationRequested, &form, &TForm1::activateFromAnotherStart);
     // Ending by a signal or with the desktop session closes like the close box.
-    TerminationRequests termination;
     QObject::connect(&termination, &TerminationRequests::requested, &form, &QWidget::close);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, &QWidget::close);
+    termination.listen();
     form.showCentred();
     return app.exec();
 }

@@ -24,6 +24,7 @@ TerminationRequests::TerminationRequests(QObject *parent) : QObject(parent)
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    m_notifier->setEnabled(false);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
         char buffer[16];
         while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
@@ -36,6 +37,12 @@ TerminationRequests::TerminationRequests(QObject *parent) : QObject(parent)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+}
+
+void TerminationRequests::listen()
+{
+    if (m_notifier)
+        m_notifier->setEnabled(true);
 }
 
 TerminationRequests::~TerminationRequests()

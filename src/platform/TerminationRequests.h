@@ -10,8 +10,11 @@ class TerminationRequests : public QObject
 {
     Q_OBJECT
 public:
+    // Catches the signals at once; they are reported once listen() is called.
     explicit TerminationRequests(QObject *parent = nullptr);
     ~TerminationRequests() override;
+
+    void listen();
 
 signals:
     void requested();

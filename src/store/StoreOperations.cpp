@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/SortedItems.h"
 #include "platform/TextFile.h"
+#include "store/CannedFiles.h"
 #include "store/StoreLayout.h"
 
 #include <QCoreApplication>
@@ -84,7 +85,9 @@ bool TForm1::LoadEditorFromFile(const QString &name)
 bool TForm1::FillSubcatList(const QString &title)
 {
     SubcatList->clear();
-    const QStringList names = store::subcatNames(StoreRoot + CurrentForum, title);
+    // Only names whose file is there: with canned speeches N and N.x, the
+    // subcategories of N.x also match N's pattern but are not N's files.
+    const QStringList names = store::ownSubcatNames(StoreRoot + CurrentForum, title);
     if (names.isEmpty())
         return false;
     SubcatList->addItems(names);
@@ -96,10 +99,11 @@ bool TForm1::FillSubcatList(const QString &title)
 
 void TForm1::UpdateSubcatControls()
 {
+    // Disabled until the first subcategory is shown, so that a failed load
+    // never leaves the editor's text bound to a subcategory's file.
+    DisableSubcatControls();
     if (FillSubcatList(selectedCannedName()))
         EnableSubcatControls();
-    else
-        DisableSubcatControls();
 }
 
 static void setSubcatControlsEnabled(TForm1 &form, bool enabled)

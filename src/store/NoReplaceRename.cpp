@@ -1,0 +1,64 @@
+#include "NoReplaceRename.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace store {
+namespace {
+
+bool moveFileByLink(const char *from, const char *to)
+{
+    if (::link(from, to) != 0)
+        return false;
+    if (::unlink(from) == 0)
+        return true;
+    const int error = errno;
+    ::unlink(to);
+    errno = error;
+    return false;
+}
+
+bool moveFolderOntoPlaceholder(const char *from, const char *to)
+{
+    // mkdir fails when the name is in use, so the empty folder that the
+    // rename then replaces is the one made here.
+    if (::mkdir(to, 0700) != 0)
+        return false;
+    if (::rename(from, to) == 0)
+        return true;
+    const int error = errno;
+    ::rmdir(to);
+    errno = error;
+    return false;
+}
+
+} // namespace
+
+bool renameNoReplace(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    return renameNoReplaceWithoutFlag(from, to);
+}
+
+bool renameNoReplaceWithoutFlag(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    struct stat info;
+    if (::lstat(source.constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) ? moveFolderOntoPlaceholder(source.constData(), target.constData())
+                                 : moveFileByLink(source.constData(), target.constData());
+}
+
+} // namespace store

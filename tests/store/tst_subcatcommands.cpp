@@ -1,0 +1,381 @@
+#include "ReadOnlyFolder.h"
+#include "StoreWindow.h"
+
+#include "platform/Controls.h"
+
+#include <QAbstractItemView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+// The subcategory selector and its buttons ">>", "+", "-" and "ab|".
+class SubcatCommandsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstPlusMakesTheTextItsFirstSubcat_data();
+    void firstPlusMakesTheTextItsFirstSubcat();
+    void plusAddsAnEmptySubcat();
+    void plusRefusals_data();
+    void plusRefusals();
+    void plusGoesByTheSubcatsOnDisk();
+    void nextWrapsAround();
+    void pickWritesBackTheSubcatShown_data();
+    void pickWritesBackTheSubcatShown();
+    void pickWhoseWriteBackFailsKeepsTheText();
+    void pickOfADottedTitlesSubcatKeepsTheText();
+    void minusDeletesTheSubcatShown();
+    void minusOnTheLastSubcatKeepsItsText();
+    void minusNotDone_data();
+    void minusNotDone();
+    void renameMovesTheSubcatWithItsText();
+    void renameRefusals_data();
+    void renameRefusals();
+    void renameInAReadOnlyForum();
+
+private:
+    static QString shownEntry(const StoreWindow &w) { return w->SubcatList->currentText(); }
+};
+
+void SubcatCommandsTest::firstPlusMakesTheTextItsFirstSubcat_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("subcat");
+    QTest::newRow("plain title") << "Aide" << "Aide";
+    // A dot would make the name after it the subcategory's name.
+    QTest::newRow("title with a dot") << "R\u00e8gle 1.2" << "R\u00e8gle 1\u00b72";
+}
+
+void SubcatCommandsTest::firstPlusMakesTheTextItsFirstSubcat()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, subcat);
+    StoreWindow w({{QStringLiteral("Forum1/R\u00e8gle 1.2.txt"), "r\xe8gle"}});
+    w.clickCanned(title);
+    w->setEditorText(QStringLiteral("texte modifi\u00e9"));
+    w->Button3->click();
+
+    QVERIFY(w.dialogs().shown.isEmpty());
+    QCOMPARE(w.file(QStringLiteral("Forum1/") + title + u'.' + subcat), QByteArray("texte modifi\xe9"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/") + title + QStringLiteral(".txt")), QByteArray("texte modifi\xe9"));
+    QVERIFY(w->SubcatList->isEnabled());
+    QVERIFY(w->Button2->isEnabled());
+    QCOMPARE(w.entries(w->SubcatList), QStringList{subcat});
+    QCOMPARE(w->editorText(), QStringLiteral("texte modifi\u00e9"));
+    QVERIFY(w->SubcatList->isDroppedDown());
+}
+
+void SubcatCommandsTest::plusAddsAnEmptySubcat()
+{
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Bonjour"));
+    w->setEditorText(QStringLiteral("court modifi\u00e9"));
+    w.answerPrompt(QStringLiteral("Moyen"));
+    w->Button3->click();
+
+    QCOMPARE(w.dialogs().shown.first().title, QStringLiteral("fr NewC"));
+    QVERIFY(w.messages().isEmpty());
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Moyen")), QByteArray(""));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Court")), QByteArray("court modifi\xe9"));
+    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long"), QStringLiteral("Moyen")}));
+    // The first subcategory is shown; the list is open for picking the new one.
+    QCOMPARE(shownEntry(w), QStringLiteral("Court"));
+    QCOMPARE(w->editorText(), QStringLiteral("court modifi\u00e9"));
+    QVERIFY(w->SubcatList->isDroppedDown());
+}
+
+void SubcatCommandsTest::plusRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("validated");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("listOpened");
+    QTest::newRow("cancelled") << "Moyen" << false << QStringList() << false;
+    QTest::newRow("a canned speech, same case") << "Merci" << true << QStringList{QStringLiteral("fr NomPris")} << false;
+    QTest::newRow("a canned speech, other case") << "merci" << true << QStringList() << false;
+    QTest::newRow("a subcategory, same case") << "Long" << true << QStringList{QStringLiteral("fr NomPris")} << false;
+    QTest::newRow("a subcategory, other case") << "LONG" << true << QStringList{QStringLiteral("fr NomPris")} << false;
+    QTest::newRow("forbidden character") << "Long/Court" << true << QStringList{QStringLiteral("fr Interdits")} << true;
+    QTest::newRow("a dot") << "v1.2" << true << QStringList{QStringLiteral("fr Interdits")} << true;
+}
+
+void SubcatCommandsTest::plusRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, validated);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, listOpened);
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Bonjour"));
+    w->setEditorText(QStringLiteral("court modifi\u00e9"));
+    w.dialogs().promptAnswers.enqueue({name, validated});
+    w->Button3->click();
+
+    QCOMPARE(w.messages(), messages);
+    QCOMPARE(w.forumContents(), QStringList({QStringLiteral("Aide.txt=Aide\r\nligne 2"),
+                                             QStringLiteral("Bonjour.Court=court modifi\xe9"),
+                                             QStringLiteral("Bonjour.Long=Bonjour long"),
+                                             QStringLiteral("Bonjour.txt=Bonjour principal"),
+                                             QStringLiteral("Merci.txt=Merci")}));
+    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
+    QCOMPARE(w->SubcatList->isDroppedDown(), listOpened);
+}
+
+void SubcatCommandsTest::plusGoesByTheSubcatsOnDisk()
+{
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Aide"));
+    w->setEditorText(QStringLiteral("aide modifi\u00e9e"));
+    // Another program gives Aide subcategories; the selector does not show them yet.
+    w.folder().write(QStringLiteral("Canneds/Forum1/Aide.Aide"), "existant");
+    w.folder().write(QStringLiteral("Canneds/Forum1/Aide.Autre"), "autre");
+    w->Button3->click();
+
+    // "+" saw them and asked for the name of a further one.
+    QCOMPARE(w.dialogs().texts(ShownDialog::TitlePrompt).size(), 1);
+    QCOMPARE(w.file(QStringLiteral("Forum1/Aide.Aide")), QByteArray("existant"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Aide.txt")), QByteArray("aide modifi\xe9" "e"));
+    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Aide"), QStringLiteral("Autre")}));
+    QCOMPARE(w->editorText(), QStringLiteral("existant"));
+}
+
+void SubcatCommandsTest::nextWrapsAround()
+{
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Bonjour"));
+    w->setEditorText(QStringLiteral("court 2"));
+    w->subcatinc->click();
+    QCOMPARE(shownEntry(w), QStringLiteral("Long"));
+    QCOMPARE(w->editorText(), QStringLiteral("Bonjour long"));
+    w->setEditorText(QStringLiteral("long 2"));
+    w->subcatinc->click();
+
+    QCOMPARE(shownEntry(w), QStringLiteral("Court"));
+    QCOMPARE(w->editorText(), QStringLiteral("court 2"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Court")), QByteArray("court 2"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Long")), QByteArray("long 2"));
+}
+
+void SubcatCommandsTest::pickWritesBackTheSubcatShown_data()
+{
+    QTest::addColumn<bool>("listOpen");
+    QTest::newRow("keyboard, list closed") << false;
+    QTest::newRow("in the open list") << true;
+}
+
+void SubcatCommandsTest::pickWritesBackTheSubcatShown()
+{
+    QFETCH(bool, listOpen);
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Bonjour"));
+    w->setEditorText(QStringLiteral("court modifi\u00e9"));
+    if (listOpen) {
+        w->SubcatList->showPopup();
+        QAbstractItemView *view = w->SubcatList->view();
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!w->SubcatList->isDroppedDown());
+    } else {
+        QTest::keyClick(w->SubcatList, Qt::Key_Down);
+    }
+
+    QVERIFY(w.dialogs().shown.isEmpty());
+    QCOMPARE(shownEntry(w), QStringLiteral("Long"));
+    QCOMPARE(w->editorText(), QStringLiteral("Bonjour long"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Court")), QByteArray("court modifi\xe9"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Long")), QByteArray("Bonjour long"));
+}
+
+void SubcatCommandsTest::pickWhoseWriteBackFailsKeepsTheText()
+{
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Bonjour"));
+    w->setEditorText(QStringLiteral("court modifi\u00e9"));
+    w.folder().remove(QStringLiteral("Canneds/Forum1"));
+    QTest::keyClick(w->SubcatList, Qt::Key_Down);
+
+    QCOMPARE(w.dialogs().texts(ShownDialog::Error).size(), 1);
+    // The selector names the subcategory whose text the editor still holds.
+    QCOMPARE(shownEntry(w), QStringLiteral("Court"));
+    QCOMPARE(w->editorText(), QStringLiteral("court modifi\u00e9"));
+}
+
+void SubcatCommandsTest::pickOfADottedTitlesSubcatKeepsTheText()
+{
+    // Bonjour.x is a canned speech of its own, whose subcategory Variante
+    // matches Bonjour's pattern too; Bonjour has no file of that name, so it
+    // is not offered under Bonjour.
+    StoreWindow w({{QStringLiteral("Forum1/Bonjour.x.txt"), "x"}, {QStringLiteral("Forum1/Bonjour.x.Variante"), "variante"}});
+    w.clickCanned(QStringLiteral("Bonjour"));
+    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
+    w->setEditorText(QStringLiteral("court modifi\u00e9"));
+    StoreWindow::pick(w->SubcatList, QStringLiteral("Long"));
+
+    QVERIFY(w.dialogs().texts(ShownDialog::Error).isEmpty());
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Court")), QByteArray("court modifi\xe9"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.x.Variante")), QByteArray("variante"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Variante")), QByteArray("<missing>"));
+
+    // "-" on Bonjour.x's own subcategory deletes that file alone.
+    w.clickCanned(QStringLiteral("Bonjour.x"));
+    QCOMPARE(w.entries(w->SubcatList), QStringList{QStringLiteral("Variante")});
+    w.dialogs().messageBoxAnswers.enqueue(mrOk);
+    w->Button2->click();
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.x.Variante")), QByteArray("<missing>"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.x.txt")), QByteArray("x"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Long")), QByteArray("Bonjour long"));
+}
+
+void SubcatCommandsTest::minusDeletesTheSubcatShown()
+{
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Bonjour"));
+    w->subcatinc->click();
+    w.dialogs().messageBoxAnswers.enqueue(mrOk);
+    w->Button2->click();
+
+    const ShownDialog &question = w.dialogs().shown.first();
+    QCOMPARE(question.text, QStringLiteral("Confirmation"));
+    QCOMPARE(question.type, DialogType::Warning);
+    QCOMPARE(question.buttons, QList<ModalResult>({mrOk, mrCancel}));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Long")), QByteArray("<missing>"));
+    QCOMPARE(w.entries(w->SubcatList), QStringList{QStringLiteral("Court")});
+    QCOMPARE(w->editorText(), QStringLiteral("Bonjour court"));
+    QVERIFY(w->SubcatList->isEnabled());
+}
+
+void SubcatCommandsTest::minusOnTheLastSubcatKeepsItsText()
+{
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Aide"));
+    w->Button3->click();
+    w->SubcatList->hidePopup();
+    w->setEditorText(QStringLiteral("dernier texte"));
+    w.dialogs().messageBoxAnswers.enqueue(mrOk);
+    w->Button2->click();
+
+    QCOMPARE(w.file(QStringLiteral("Forum1/Aide.Aide")), QByteArray("<missing>"));
+    QVERIFY(!w->SubcatList->isEnabled());
+    QVERIFY(!w->Button4->isEnabled());
+    QCOMPARE(w->editorText(), QStringLiteral("dernier texte"));
+    // It becomes the main text when the canned speech is left.
+    w.clickCanned(QStringLiteral("Merci"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Aide.txt")), QByteArray("dernier texte"));
+}
+
+void SubcatCommandsTest::minusNotDone_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("cancelled") << int(mrCancel) << false;
+    QTest::newRow("read-only forum folder") << int(mrOk) << true;
+}
+
+void SubcatCommandsTest::minusNotDone()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, readOnly);
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Bonjour"));
+    w->subcatinc->click();
+    w->setEditorText(QStringLiteral("long modifi\u00e9"));
+    const QStringList before = w.forumContents();
+    w.dialogs().messageBoxAnswers.enqueue(answer);
+    if (readOnly) {
+        const ReadOnlyFolder forum(w.path(QStringLiteral("Forum1")));
+        QVERIFY(forum.refusesWrites());
+        w->Button2->click();
+    } else {
+        w->Button2->click();
+    }
+
+    QCOMPARE(w.forumContents(), before);
+    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
+    QCOMPARE(shownEntry(w), QStringLiteral("Long"));
+    QCOMPARE(w->editorText(), QStringLiteral("long modifi\u00e9"));
+}
+
+void SubcatCommandsTest::renameMovesTheSubcatWithItsText()
+{
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Bonjour"));
+    w->subcatinc->click();
+    w->setEditorText(QStringLiteral("long modifi\u00e9"));
+    w.answerPrompt(QStringLiteral("Bref"));
+    w->Button4->click();
+
+    QCOMPARE(w.dialogs().shown.first().title, QStringLiteral("fr RenC"));
+    QCOMPARE(w.dialogs().shown.first().text, QStringLiteral("Long"));
+    QVERIFY(w.messages().isEmpty());
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Bref")), QByteArray("long modifi\xe9"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Long")), QByteArray("<missing>"));
+    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Bref"), QStringLiteral("Court")}));
+    QCOMPARE(w->editorText(), QStringLiteral("long modifi\u00e9"));
+    QVERIFY(w->SubcatList->isDroppedDown());
+}
+
+void SubcatCommandsTest::renameRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("validated");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QByteArray>("longFile");
+    QTest::addColumn<QString>("editorAfter");
+    // Refused before anything is written, the edits stay shown; refused after
+    // the write-back, they are on disk and the first subcategory is shown.
+    const QByteArray edited("long modifi\xe9");
+    const QString stillShown = QStringLiteral("long modifi\u00e9");
+    const QString first = QStringLiteral("Bonjour court");
+    QTest::newRow("cancelled") << "Bref" << false << QStringList() << QByteArray("Bonjour long") << stillShown;
+    QTest::newRow("a canned speech, other case") << "merci" << true << QStringList() << QByteArray("Bonjour long") << stillShown;
+    QTest::newRow("another subcategory") << "Court" << true << QStringList{QStringLiteral("fr NomPris")} << edited << first;
+    QTest::newRow("its own name") << "Long" << true << QStringList{QStringLiteral("fr NomPris")} << edited << first;
+    QTest::newRow("forbidden character") << "Bref|" << true << QStringList{QStringLiteral("fr Interdits")} << edited << first;
+    QTest::newRow("a dot") << "v1.2" << true << QStringList{QStringLiteral("fr Interdits")} << edited << first;
+}
+
+void SubcatCommandsTest::renameRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, validated);
+    QFETCH(QStringList, messages);
+    QFETCH(QByteArray, longFile);
+    QFETCH(QString, editorAfter);
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Bonjour"));
+    w->subcatinc->click();
+    w->setEditorText(QStringLiteral("long modifi\u00e9"));
+    w.dialogs().promptAnswers.enqueue({name, validated});
+    w->Button4->click();
+
+    QCOMPARE(w.messages(), messages);
+    QCOMPARE(w.forumContents(), QStringList({QStringLiteral("Aide.txt=Aide\r\nligne 2"),
+                                             QStringLiteral("Bonjour.Court=Bonjour court"),
+                                             QStringLiteral("Bonjour.Long=") + QString::fromLatin1(longFile),
+                                             QStringLiteral("Bonjour.txt=Bonjour principal"),
+                                             QStringLiteral("Merci.txt=Merci")}));
+    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
+    QCOMPARE(w->editorText(), editorAfter);
+}
+
+void SubcatCommandsTest::renameInAReadOnlyForum()
+{
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Bonjour"));
+    w->setEditorText(QStringLiteral("court modifi\u00e9"));
+    const QStringList before = w.forumContents();
+    w.answerPrompt(QStringLiteral("Bref"));
+    {
+        const ReadOnlyFolder forum(w.path(QStringLiteral("Forum1")));
+        QVERIFY(forum.refusesWrites());
+        w->Button4->click();
+    }
+
+    QCOMPARE(w.messages(), QStringList{QStringLiteral("fr ImpossibleAjouter")});
+    QCOMPARE(w.forumContents(), before);
+    QCOMPARE(shownEntry(w), QStringLiteral("Court"));
+    QCOMPARE(w->editorText(), QStringLiteral("court modifi\u00e9"));
+}
+
+QTEST_MAIN(SubcatCommandsTest)
+#include "tst_subcatcommands.moc"
