@@ -38,7 +38,9 @@ TForm2::TForm2(TForm1 *owner)
 
 bool TForm2::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // The window system activates a window some time after it is shown: the
+    // captions are set at the showing too, so the first paint already has them.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
         FormActivate();
     return QDialog::event(event);
 }

@@ -1,0 +1,69 @@
+#include "app/Unit1.h"
+
+#include "NameMatch.h"
+#include "platform/Controls.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// Makes a found row the current canned speech, even when it already is, so
+// the text being left is written back first. Finding nothing changes nothing.
+void selectFound(TForm1 &form, int row)
+{
+    if (row < 0)
+        return;
+    form.Canned->setCurrentRow(row);
+    form.SelectCanned(row);
+}
+
+} // namespace
+
+int TForm1::FindCanned(const QString &text, SearchDirection direction) const
+{
+    // Forwards starts at the top when no row is selected; backwards then finds
+    // nothing. The search never wraps around the ends of the list.
+    const int selected = Canned->currentRow();
+    int row = 0;
+    int step = 1;
+    if (direction == SearchDirection::Forwards) {
+        row = selected + 1;
+    } else if (direction == SearchDirection::Backwards) {
+        row = selected - 1;
+        step = -1;
+    }
+    for (; row >= 0 && row < Canned->count(); row += step)
+        if (nameContains(Canned->item(row)->text(), text))
+            return row;
+    return -1;
+}
+
+void TForm1::RechercheChange()
+{
+    selectFound(*this, FindCanned(Recherche->text(), SearchDirection::FromTop));
+}
+
+void TForm1::RechercheClick()
+{
+    if (SearchPromptShown && Recherche->text() == LocalText(QStringLiteral("Recherche"))) {
+        SearchPromptShown = false;
+        Recherche->clear();
+    }
+}
+
+void TForm1::RechercheKeyDown(QKeyEvent *event)
+{
+    if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_A)
+        Recherche->selectAll();
+}
+
+void TForm1::SuivantClick()
+{
+    selectFound(*this, FindCanned(Recherche->text(), SearchDirection::Forwards));
+}
+
+void TForm1::PrecedentClick()
+{
+    selectFound(*this, FindCanned(Recherche->text(), SearchDirection::Backwards));
+}

@@ -1,0 +1,289 @@
+#include "ProgramFolder.h"
+
+#include "platform/Controls.h"
+#include "prompt/Unit2.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+
+// The title prompt on the real widgets, shown by the real dialog seam.
+class TitlePromptTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keys_data();
+    void keys();
+    void buttons_data();
+    void buttons();
+    void closeBoxAfterAValidatedShowing();
+    void showsCaptionInitialTextAndButtonWords();
+    void buttonWordsFollowTheLanguage();
+    void reactivationPutsTheCaretAtTheEnd();
+    void forbiddenCharacters_data();
+    void forbiddenCharacters();
+
+private:
+    // A main window with the real dialogs, on a folder that asks nothing at start.
+    struct RealWindow {
+        TestProgramFolder folder;
+        std::unique_ptr<TForm1> form;
+
+        RealWindow()
+        {
+            folder.makeFolder(QStringLiteral("Canneds/Forum1"));
+            folder.writeSettings({QStringLiteral("Langue=Forum1"), u"Langue2=Fran\u00e7ais"_qs});
+            form = std::make_unique<TForm1>(folder.path(), std::make_unique<QtDialogs>());
+            form->show();
+        }
+        TForm2 *prompt() const { return form->Form2; }
+
+        // Asks through the prompt while `whileOpen` acts on it; a prompt still
+        // open afterwards is cancelled, and `leftOpen` says so.
+        TForm1::TitleAnswer ask(const QString &initial, const std::function<void()> &whileOpen,
+                                bool *leftOpen = nullptr)
+        {
+            bool active = false;
+            QTimer::singleShot(0, form.get(), [&] {
+                // The user acts once the prompt has become the active window.
+                active = QTest::qWaitForWindowActive(prompt());
+                if (active)
+                    whileOpen();
+                if (leftOpen)
+                    *leftOpen = prompt()->isVisible();
+                if (prompt()->isVisible())
+                    prompt()->Annuler->click();
+            });
+            const TForm1::TitleAnswer answer = form->AskTitle(QStringLiteral("Nom"), initial);
+            if (!active)
+                QTest::qFail("the prompt did not become the active window", __FILE__, __LINE__);
+            return answer;
+        }
+    };
+};
+
+void TitlePromptTest::keys_data()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<bool>("validated");
+    QTest::addColumn<QString>("text");
+
+    QTestEventList enter;
+    enter.addKeyClicks(QStringLiteral("abc"));
+    enter.addKeyClick(Qt::Key_Return);
+    QTest::newRow("Enter") << QString() << enter << false << true << "abc";
+
+    QTestEventList ctrlEnter;
+    ctrlEnter.addKeyClick(Qt::Key_Return, Qt::ControlModifier);
+    QTest::newRow("Ctrl+Enter") << "Forum" << ctrlEnter << false << true << "Forum";
+
+    QTestEventList keypadEnter;
+    keypadEnter.addKeyClick(Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::newRow("keypad Enter") << "x" << keypadEnter << false << true << "x";
+
+    QTestEventList emptyEnter;
+    emptyEnter.addKeyClick(Qt::Key_Return);
+    QTest::newRow("Enter on an empty text") << QString() << emptyEnter << true << false << "";
+
+    QTestEventList erasedEnter;
+    erasedEnter.addKeyClick(Qt::Key_Backspace);
+    erasedEnter.addKeyClick(Qt::Key_Return);
+    QTest::newRow("Enter once the text is erased") << "a" << erasedEnter << true << false << "";
+
+    QTestEventList spaces;
+    spaces.addKeyClicks(QStringLiteral("  "));
+    spaces.addKeyClick(Qt::Key_Return);
+    QTest::newRow("two spaces") << QString() << spaces << false << true << "  ";
+
+    QTestEventList escape;
+    escape.addKeyClicks(QStringLiteral("abc"));
+    escape.addKeyClick(Qt::Key_Escape);
+    QTest::newRow("Escape") << QString() << escape << false << false << "abc";
+
+    QTestEventList selectAll;
+    selectAll.addKeyClick(Qt::Key_Home);
+    selectAll.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    selectAll.addKeyClicks(QStringLiteral("new"));
+    QTest::newRow("Ctrl+A selects all, does not validate") << "old name" << selectAll << true << false << "new";
+
+    QTestEventList typedOver;
+    typedOver.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    typedOver.addKeyClicks(QStringLiteral("Mon nom"));
+    typedOver.addKeyClick(Qt::Key_Return);
+    QTest::newRow("Ctrl+A then typed over") << "old" << typedOver << false << true << "Mon nom";
+}
+
+void TitlePromptTest::keys()
+{
+    QFETCH(QString, initial);
+    QFETCH(QTestEventList, keys);
+    QFETCH(bool, staysOpen);
+    QFETCH(bool, validated);
+    QFETCH(QString, text);
+    RealWindow window;
+    bool leftOpen = false;
+
+    const TForm1::TitleAnswer answer =
+        window.ask(initial, [&] { keys.simulate(window.prompt()->Titre); }, &leftOpen);
+
+    QCOMPARE(leftOpen, staysOpen);
+    QCOMPARE(answer.validated, validated);
+    QCOMPARE(answer.text, text);
+    QVERIFY(window.prompt()->isHidden());
+}
+
+void TitlePromptTest::buttons_data()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<bool>("validated");
+    QTest::newRow("Valider") << "nom" << "Valider" << false << true;
+    QTest::newRow("Valider on an empty text") << "" << "Valider" << true << false;
+    QTest::newRow("Annuler") << "nom" << "Annuler" << false << false;
+}
+
+void TitlePromptTest::buttons()
+{
+    QFETCH(QString, initial);
+    QFETCH(QString, button);
+    QFETCH(bool, staysOpen);
+    QFETCH(bool, validated);
+    RealWindow window;
+    bool leftOpen = false;
+
+    const TForm1::TitleAnswer answer = window.ask(
+        initial, [&] { QTest::mouseClick(window.prompt()->findChild<QPushButton *>(button), Qt::LeftButton); },
+        &leftOpen);
+
+    QCOMPARE(leftOpen, staysOpen);
+    QCOMPARE(answer.validated, validated);
+    QCOMPARE(answer.text, initial);
+}
+
+void TitlePromptTest::closeBoxAfterAValidatedShowing()
+{
+    RealWindow window;
+    QVERIFY(window.ask(QStringLiteral("a"), [&] { QTest::keyClick(window.prompt()->Titre, Qt::Key_Return); }).validated);
+
+    const TForm1::TitleAnswer answer = window.ask(QStringLiteral("b"), [&] { window.prompt()->close(); });
+
+    QVERIFY(!answer.validated);
+    QCOMPARE(answer.text, QStringLiteral("b"));
+}
+
+void TitlePromptTest::showsCaptionInitialTextAndButtonWords()
+{
+    RealWindow window;
+    window.form->ValidateCaption = QStringLiteral("OK !");
+    window.form->CancelCaption = QStringLiteral("Non merci");
+    QString title, text, validate, cancel;
+    int caret = -1;
+    bool selection = true;
+    QPoint promptCentre;
+    QString validateWhenShown;
+    // Runs as soon as the prompt shows, before the window system activates it.
+    QTimer::singleShot(0, window.form.get(), [&] { validateWhenShown = window.prompt()->Valider->text(); });
+
+    window.ask(QStringLiteral("Un nom"), [&] {
+        TForm2 *prompt = window.prompt();
+        title = prompt->windowTitle();
+        text = prompt->Titre->text();
+        validate = prompt->Valider->text();
+        cancel = prompt->Annuler->text();
+        caret = prompt->Titre->cursorPosition();
+        selection = prompt->Titre->hasSelectedText();
+        promptCentre = prompt->geometry().center();
+        QVERIFY(prompt->Titre->hasFocus());
+    });
+
+    QCOMPARE(title, QStringLiteral("Nom"));
+    QCOMPARE(text, QStringLiteral("Un nom"));
+    QCOMPARE(validateWhenShown, QStringLiteral("OK !"));
+    QCOMPARE(validate, QStringLiteral("OK !"));
+    QCOMPARE(cancel, QStringLiteral("Non merci"));
+    QCOMPARE(caret, 6);
+    QVERIFY(!selection);
+    QVERIFY((promptCentre - window.form->geometry().center()).manhattanLength() <= 2);
+}
+
+void TitlePromptTest::buttonWordsFollowTheLanguage()
+{
+    RealWindow window;
+    QString validate, cancel;
+    const auto readWords = [&] {
+        validate = window.prompt()->Valider->text();
+        cancel = window.prompt()->Annuler->text();
+    };
+    window.ask(QString(), readWords);
+    QCOMPARE(validate, QStringLiteral("fr Valider"));
+    QCOMPARE(cancel, QStringLiteral("fr Annuler"));
+
+    window.form->Langue2->setCurrentIndex(window.form->Langue2->findText(QStringLiteral("Espagnol")));
+    window.form->Langue2Change();
+    bool validated = false;
+    window.ask(QStringLiteral("x"), [&] {
+        readWords();
+        QTest::keyClick(window.prompt()->Titre, Qt::Key_Return);
+        validated = window.prompt()->Validated;
+    });
+
+    QCOMPARE(validate, QStringLiteral("es Valider"));
+    QCOMPARE(cancel, QString());  // missing from the language: empty, and the prompt still works
+    QVERIFY(validated);
+}
+
+void TitlePromptTest::reactivationPutsTheCaretAtTheEnd()
+{
+    RealWindow window;
+    int caret = -1;
+    QString validate;
+
+    window.ask(QStringLiteral("abcdef"), [&] {
+        TForm2 *prompt = window.prompt();
+        prompt->Titre->setSelection(1, 2);
+        window.form->ValidateCaption = QStringLiteral("changed");
+        // The user switches to another program and back.
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY(!prompt->isActiveWindow());
+        QApplication::setActiveWindow(prompt);
+        QTRY_VERIFY(prompt->isActiveWindow());
+        caret = prompt->Titre->cursorPosition();
+        QVERIFY(!prompt->Titre->hasSelectedText());
+        validate = prompt->Valider->text();
+    });
+
+    QCOMPARE(caret, 6);
+    QCOMPARE(validate, QStringLiteral("changed"));
+}
+
+void TitlePromptTest::forbiddenCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("forbidden");
+    for (const char *name : {"a/b", "a\\b", "a:b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b", "?"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    for (const char *name : {"a.b", "a b", "a-b", "  ", "[b]", "a'b;(c)"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+    QTest::newRow("accents") << u"\u00e9t\u00e9 \u00c0"_qs << false;
+}
+
+void TitlePromptTest::forbiddenCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, forbidden);
+    TestProgramFolder folder;
+    TestWindow window = openWindow(folder);
+    window.dialogs->promptAnswers.enqueue({name, true});
+
+    QVERIFY(window->AskTitle(QStringLiteral("fr NewC"), QString()).validated);
+
+    QCOMPARE(window->HasForbiddenChars(), forbidden);
+}
+
+QTEST_MAIN(TitlePromptTest)
+#include "tst_titleprompt.moc"
