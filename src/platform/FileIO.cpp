@@ -43,10 +43,17 @@ void writeAtomically(const QString &path, const QByteArray &bytes)
         throw error ? FileError::fromErrno(path, error)
                     : FileError(path + QStringLiteral(": ") + file.errorString());
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
+    // The explicit flush matters: commit() does not look at the error of
+    // the flush it makes itself, and would put a truncated file in place
+    // when the disk fills up. A short write leaves Qt's reason unset, so the
+    // system's one ("No space left on device") is the message.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        const int error = errno;
+        const FileError failure = error ? FileError::fromErrno(path, error)
+                                        : FileError(path + QStringLiteral(": ") + file.errorString());
         file.cancelWriting();
-        throw FileError(path + QStringLiteral(": ") + reason);
+        throw failure;
     }
 }
 

@@ -1,12 +1,32 @@
 #include "TextFile.h"
 
+#include "FileError.h"
 #include "FileIO.h"
 #include "TextCodec.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace textfile {
 namespace {
+
+// The editor needs seconds and hundreds of megabytes per ten megabytes of
+// text; no forum message comes near this.
+constexpr qint64 kLargestText = 4 * 1024 * 1024;
+
+// Refuses what the editor cannot take: a file too large, or something that
+// is no regular file (a named pipe would block the program until written).
+void checkLoadable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw FileError(path + QStringLiteral(": not a regular file"));
+    if (info.size() > kLargestText)
+        throw FileError(QStringLiteral("%1: too large to open in the editor (%2 MB; the largest is %3 MB)")
+                            .arg(path)
+                            .arg(double(info.size()) / (1024 * 1024), 0, 'f', 1)
+                            .arg(kLargestText / (1024 * 1024)));
+}
 
 textcodec::Encoding encodingOnDisk(const QString &path)
 {
@@ -40,6 +60,7 @@ QString normalizeLineEnds(const QString &text)
 
 QString load(const QString &path)
 {
+    checkLoadable(path);
     const QByteArray bytes = fileio::readAll(path);
     const auto decoded = textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
     return normalizeLineEnds(QString::fromStdString(decoded.utf8));

@@ -1,6 +1,10 @@
+#include "platform/SingleInstance.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +21,8 @@ private slots:
     void copyThatCrashedDoesNotBlockAStart();
     void terminationSignalClosesLikeTheCloseBox_data();
     void terminationSignalClosesLikeTheCloseBox();
+    void onlyTheActivationRequestActivates_data();
+    void onlyTheActivationRequestActivates();
 
 private:
     void writeInitialSettings() const;
@@ -130,6 +136,41 @@ void SingleInstanceTest::terminationSignalClosesLikeTheCloseBox()
     QCOMPARE(program->exitCode(), 0);
     // Closing writes the window's state, which start-up never does.
     QVERIFY(settings().contains("Maximized=0"));
+}
+
+void SingleInstanceTest::onlyTheActivationRequestActivates_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("activations");
+    QTest::newRow("the request") << QByteArray("activate\n") << 1;
+    QTest::newRow("another word") << QByteArray("quit\n") << 0;
+    QTest::newRow("without its line end") << QByteArray("activate") << 0;
+    QTest::newRow("with more after it") << QByteArray("activate\nactivate\n") << 0;
+    QTest::newRow("nothing") << QByteArray() << 0;
+}
+
+void SingleInstanceTest::onlyTheActivationRequestActivates()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(int, activations);
+    SingleInstance instance(m_folder->path());
+    QVERIFY(instance.claim());
+    QSignalSpy activated(&instance, &SingleInstance::activationRequested);
+    const auto send = [&](const QByteArray &bytes) {
+        QLocalSocket socket;
+        socket.connectToServer(instance.serverName());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(bytes);
+        QVERIFY(socket.waitForBytesWritten(5000) || bytes.isEmpty());
+        socket.disconnectFromServer();
+    };
+
+    send(message);
+    // A true request afterwards shows when the server has dealt with both.
+    send("activate\n");
+    QTRY_COMPARE(activated.count(), activations + 1);
+    QTest::qWait(100);
+    QCOMPARE(activated.count(), activations + 1);
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceTest)

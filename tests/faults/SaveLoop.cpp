@@ -1,0 +1,24 @@
+#include "SavedTexts.h"
+
+#include "platform/TextFile.h"
+
+#include <QString>
+
+#include <cstdio>
+
+// Writes the texts of one round into a forum folder, file after file, the
+// way the editor writes a canned speech back, until it is killed.
+// Usage: tq_save_loop FOLDER ROUND
+int main(int argc, char *argv[])
+{
+    if (argc != 3)
+        return 2;
+    const QString folder = QString::fromLocal8Bit(argv[1]) + u'/';
+    const int round = QString::fromLocal8Bit(argv[2]).toInt();
+    std::puts("saving");
+    std::fflush(stdout);
+    for (int save = 0;; ++save) {
+        const int file = save % savedtexts::kFiles;
+        textfile::save(folder + savedtexts::fileName(file), savedtexts::text(file, round, save));
+    }
+}

@@ -1,0 +1,31 @@
+#include "SmallStore.h"
+
+#include "platform/Controls.h"
+
+#include <QtTest>
+
+void writeSmallStore(const TestProgramFolder &folder)
+{
+    folder.write(QStringLiteral("Canneds/Forum1/Aide.txt"), "Aide");
+    folder.write(QStringLiteral("Canneds/Forum1/Merci.txt"), "Merci");
+    folder.write(QStringLiteral("Canneds/Forum2/Salut.txt"), "Salut");
+    folder.writeSettings({QStringLiteral("Langue=Forum1"), QStringLiteral("Langue2=Fran\u00e7ais")});
+}
+
+void clickCanned(const TestWindow &window, const QString &title)
+{
+    const QList<QListWidgetItem *> items = window->Canned->findItems(title, Qt::MatchExactly);
+    if (items.size() != 1)
+        qFatal("no canned speech %s in the list", qPrintable(title));
+    const QPoint centre = window->Canned->visualItemRect(items.first()).center();
+    QTest::mouseClick(window->Canned->viewport(), Qt::LeftButton, {}, centre);
+}
+
+void pickForum(const TestWindow &window, const QString &forum)
+{
+    const int index = window->Forum->findText(forum, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0)
+        qFatal("no forum %s in the selector", qPrintable(forum));
+    window->Forum->setCurrentIndex(index);
+    emit window->Forum->activated(index);
+}

@@ -1,0 +1,92 @@
+#include "SavedTexts.h"
+
+#include "platform/TextFile.h"
+#include "store/StoreLayout.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <array>
+#include <csignal>
+
+// A program killed at any moment of a run of saves leaves every file with its
+// old text or its new one, never a cut one, and no temporary file that the
+// store would list.
+class KilledSavesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyFileWholeAfterEachKill();
+
+private:
+    static void checkLeftovers(const QTemporaryDir &forum, const QStringList &names);
+};
+
+// A kill between the moment the finished temporary file gets its name and
+// the rename over the old file leaves it behind: it then holds a whole text
+// of its file, and its name is the file's with a random part added, never a
+// name ending in ".txt".
+void KilledSavesTest::checkLeftovers(const QTemporaryDir &forum, const QStringList &names)
+{
+    const QStringList entries = QDir(forum.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (names.contains(entry))
+            continue;
+        const QString content = textfile::load(forum.filePath(entry));
+        const std::optional<savedtexts::Origin> origin = savedtexts::originOf(content);
+        QVERIFY2(origin && entry.startsWith(savedtexts::fileName(origin->file) + u'.'), qPrintable(entry));
+        QCOMPARE(content, savedtexts::text(origin->file, origin->round, origin->save));
+        QFile::remove(forum.filePath(entry));
+    }
+}
+
+void KilledSavesTest::everyFileWholeAfterEachKill()
+{
+    constexpr int kRounds = 40;
+    QTemporaryDir forum;
+    QStringList names;
+    QStringList titles;
+    for (int file = 0; file < savedtexts::kFiles; ++file) {
+        names.append(savedtexts::fileName(file));
+        titles.append(names.last().chopped(4));
+        textfile::save(forum.filePath(names.last()), savedtexts::text(file, 0, 0));
+    }
+
+    const QString saveLoop = qEnvironmentVariable("TESSALOQUIN_BINARY_DIR") + QStringLiteral("/tests/faults/tq_save_loop");
+    QRandomGenerator random(7);
+    std::array<savedtexts::Origin, savedtexts::kFiles> last{};
+    int roundsThatSaved = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        QProcess saver;
+        saver.start(saveLoop, {forum.path(), QString::number(round)});
+        QVERIFY2(saver.waitForReadyRead(10000), qPrintable(saver.errorString()));
+        QThread::msleep(random.bounded(1, 60));
+        ::kill(pid_t(saver.processId()), SIGKILL);
+        QVERIFY(saver.waitForFinished(10000));
+        QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+
+        QCOMPARE(store::cannedTitles(forum.path()), titles);
+        checkLeftovers(forum, names);
+        bool saved = false;
+        for (int file = 0; file < savedtexts::kFiles; ++file) {
+            const QString content = textfile::load(forum.filePath(names[file]));
+            const std::optional<savedtexts::Origin> origin = savedtexts::originOf(content);
+            QVERIFY2(origin && origin->file == file, qPrintable(names[file]));
+            QCOMPARE(content, savedtexts::text(origin->file, origin->round, origin->save));
+            // Never older than the text seen after the kill before.
+            QVERIFY(std::pair(origin->round, origin->save) >= std::pair(last[file].round, last[file].save));
+            saved = saved || origin->round == round;
+            last[file] = *origin;
+        }
+        roundsThatSaved += saved ? 1 : 0;
+    }
+    // Most kills came in the middle of the saves, not before them.
+    QVERIFY2(roundsThatSaved > kRounds / 2, qPrintable(QString::number(roundsThatSaved)));
+}
+
+QTEST_GUILESS_MAIN(KilledSavesTest)
+#include "tst_killedsaves.moc"
