@@ -2,7 +2,8 @@
 # and builds into build/. Sourced, so it may stop the caller on failure.
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libbenchmark-dev
-          xvfb xdotool openbox wmctrl x11-utils desktop-file-utils appstream)
+          xvfb xdotool openbox wmctrl x11-utils desktop-file-utils appstream
+          clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -21,11 +21,15 @@ void TForm1::PClick()
         std::string page;
         try {
             page = render::previewPage(editorText().toStdString(), captions);
-        } catch (const render::PageTooLarge &) {
-            dialogs().showMessage(this, QStringLiteral("The preview page would be larger than %1 MB: nested "
-                                                       "[url] or [email] tags copy their text at every level. "
-                                                       "No page was made.")
-                                            .arg(render::kPageSizeLimit / (1024 * 1024)));
+        } catch (const render::PageTooLarge &refusal) {
+            const QString reason =
+                refusal.bound() == render::PageTooLarge::Bound::Size
+                    ? QStringLiteral("The preview page would be larger than %1 MB: nested [url] or [email] tags "
+                                     "copy their text at every level.")
+                          .arg(refusal.limit() / (1024 * 1024))
+                    : QStringLiteral("The preview page would take too long to make: tags nested in one another "
+                                     "are converted again and again.");
+            dialogs().showMessage(this, reason + QStringLiteral(" No page was made."));
             return;
         }
         const QString path = previewFolder() + QStringLiteral("test.html");

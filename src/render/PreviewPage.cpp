@@ -40,7 +40,10 @@ void convertNumberedLists(WorkingText &page)
         {"[list=I]", R"(<div style="padding: 5px"><ol style="list-style-type: upper-roman;">)"},
         {"[list=i]", R"(<div style="padding: 5px"><ol style="list-style-type: lower-roman;">)"},
     };
-    for (const auto &[tag, opening] : kKinds) {
+    for (const Replacement &kind : kKinds) {
+        // Named copies, not structured bindings: clang 14 cannot capture those.
+        const std::string_view tag = kind.find;
+        const std::string_view opening = kind.replaceWith;
         page.apply(TagByTagRule{tag, "[/list]", FirstMatchExactCase, [&](std::string_view items) {
                                     if (items.empty())
                                         return TagRound{std::string(tag), ""};

@@ -27,9 +27,12 @@ bool sameBytes(std::string_view a, std::string_view b, bool ignoreCase)
 
 } // namespace
 
-PageTooLarge::PageTooLarge(std::size_t limit)
-    : std::length_error("the page would be larger than " + std::to_string(limit / (1024 * 1024)) + " MB")
-    , m_limit(limit)
+PageTooLarge::PageTooLarge(Bound bound, std::size_t sizeLimit)
+    : std::length_error(bound == Bound::Size
+                            ? "the page would be larger than " + std::to_string(sizeLimit / (1024 * 1024)) + " MB"
+                            : std::string("the page would take too long to build: its tags are nested too deeply"))
+    , m_bound(bound)
+    , m_limit(sizeLimit)
 {
 }
 
@@ -109,6 +112,7 @@ private:
 
     Outcome literalRound()
     {
+        m_page.chargeWholeRewrite();
         const std::string value = m_page.between(m_rule.open, m_rule.close);
         const TagRound round = m_rule.round(value);
         const bool replaced = m_page.replace(round.find, round.replaceWith, m_ignoreCase ? IgnoreCase : 0);
@@ -146,7 +150,16 @@ WorkingText::WorkingText(std::string text, std::size_t sizeLimit)
 void WorkingText::checkSize(std::size_t length) const
 {
     if (length > m_sizeLimit)
-        throw PageTooLarge(m_sizeLimit);
+        throw PageTooLarge(PageTooLarge::Bound::Size, m_sizeLimit);
+}
+
+// A literal round searches and copies the whole text; the sweep does not, so
+// only these rounds can make a conversion slower than linear.
+void WorkingText::chargeWholeRewrite()
+{
+    m_wholeRewriteBytes += m_text.size();
+    if (m_wholeRewriteBytes / kWholeRewritesPerLimit > m_sizeLimit)
+        throw PageTooLarge(PageTooLarge::Bound::Work, m_sizeLimit);
 }
 
 bool WorkingText::replace(std::string_view find, std::string_view replaceWith, ReplaceFlags flags)

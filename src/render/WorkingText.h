@@ -11,15 +11,21 @@
 
 namespace render {
 
-// A page that would outgrow its size bound. Nested link pairs copy their
-// value twice per level, so a short text can ask for gigabytes.
+// A page that would outgrow its size bound, or take too long to build.
+// Nested link pairs copy their value twice per level, so a short text can ask
+// for gigabytes; tags nested in one another in other ways can make the
+// tag-by-tag rules rewrite the whole page once per tag.
 class PageTooLarge : public std::length_error
 {
 public:
-    explicit PageTooLarge(std::size_t limit);
+    enum class Bound { Size, Work };
+
+    PageTooLarge(Bound bound, std::size_t sizeLimit);
+    Bound bound() const { return m_bound; }
     std::size_t limit() const { return m_limit; }
 
 private:
+    Bound m_bound;
     std::size_t m_limit;
 };
 
@@ -56,7 +62,9 @@ struct PerTagRule {
 
 // The text that a conversion rewrites step by step. A rewrite whose result
 // would be longer than the size limit is refused with PageTooLarge before it
-// is built.
+// is built. So are the rounds of tag-by-tag rules that rewrite the whole text
+// once they add up to more than kWholeRewritesPerLimit times the size limit,
+// which bounds the time a conversion takes.
 class WorkingText
 {
 public:
@@ -81,9 +89,13 @@ private:
     class TagByTagPass;
 
     void checkSize(std::size_t length) const;
+    void chargeWholeRewrite();
+
+    static constexpr std::size_t kWholeRewritesPerLimit = 4;
 
     std::string m_text;
     std::size_t m_sizeLimit;
+    std::size_t m_wholeRewriteBytes = 0;
 };
 
 } // namespace render

@@ -15,10 +15,14 @@ int main(int argc, char *argv[])
         return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]) + u'/';
     const int round = QString::fromLocal8Bit(argv[2]).toInt();
-    std::puts("saving");
-    std::fflush(stdout);
     for (int save = 0;; ++save) {
         const int file = save % savedtexts::kFiles;
         textfile::save(folder + savedtexts::fileName(file), savedtexts::text(file, round, save));
+        // Told once the first save is done, so that the kill that follows
+        // falls among saves however slow the build is.
+        if (save == 0) {
+            std::puts("saving");
+            std::fflush(stdout);
+        }
     }
 }

@@ -59,7 +59,6 @@ void KilledSavesTest::everyFileWholeAfterEachKill()
     const QString saveLoop = qEnvironmentVariable("TESSALOQUIN_BINARY_DIR") + QStringLiteral("/tests/faults/tq_save_loop");
     QRandomGenerator random(7);
     std::array<savedtexts::Origin, savedtexts::kFiles> last{};
-    int roundsThatSaved = 0;
     for (int round = 1; round <= kRounds; ++round) {
         QProcess saver;
         saver.start(saveLoop, {forum.path(), QString::number(round)});
@@ -71,7 +70,6 @@ void KilledSavesTest::everyFileWholeAfterEachKill()
 
         QCOMPARE(store::cannedTitles(forum.path()), titles);
         checkLeftovers(forum, names);
-        bool saved = false;
         for (int file = 0; file < savedtexts::kFiles; ++file) {
             const QString content = textfile::load(forum.filePath(names[file]));
             const std::optional<savedtexts::Origin> origin = savedtexts::originOf(content);
@@ -79,13 +77,11 @@ void KilledSavesTest::everyFileWholeAfterEachKill()
             QCOMPARE(content, savedtexts::text(origin->file, origin->round, origin->save));
             // Never older than the text seen after the kill before.
             QVERIFY(std::pair(origin->round, origin->save) >= std::pair(last[file].round, last[file].save));
-            saved = saved || origin->round == round;
             last[file] = *origin;
         }
-        roundsThatSaved += saved ? 1 : 0;
+        // The loop had saved before it was killed.
+        QCOMPARE(last[0].round, round);
     }
-    // Most kills came in the middle of the saves, not before them.
-    QVERIFY2(roundsThatSaved > kRounds / 2, qPrintable(QString::number(roundsThatSaved)));
 }
 
 QTEST_GUILESS_MAIN(KilledSavesTest)

@@ -57,6 +57,7 @@ private slots:
     void spoilerIconIsInline();
     void stopsAtTheSizeBound();
     void nestedLinksDoubleUntilTheBound();
+    void stopsWhenTagRoundsRewriteThePageTooOften();
 };
 
 void PreviewPageTest::convertsTags_data()
@@ -258,6 +259,24 @@ void PreviewPageTest::nestedLinksDoubleUntilTheBound()
     const std::string twelve = render::previewPage(nested(12), {});
     QVERIFY(twelve.size() > 100'000 && twelve.size() < render::kPageSizeLimit);
     QVERIFY_THROWS_EXCEPTION(render::PageTooLarge, render::previewPage(nested(30), {}));
+}
+
+void PreviewPageTest::stopsWhenTagRoundsRewriteThePageTooOften()
+{
+    // A capital tag before the others makes every round of the e-mail rule
+    // search and rewrite the whole page: 41 rounds over a page that grows to
+    // the size of `full`, some thirty times that size in all.
+    std::string text = "[EMAIL]a[/email]";
+    for (int k = 0; k < 40; ++k)
+        text += "[email]a[/email]";
+    const std::string full = render::previewPage(text, {});
+    QCOMPARE(render::previewPage(text, {}, 16 * full.size()), full);
+    try {
+        render::previewPage(text, {}, 2 * full.size());
+        QFAIL("the page was made");
+    } catch (const render::PageTooLarge &refusal) {
+        QCOMPARE(refusal.bound(), render::PageTooLarge::Bound::Work);
+    }
 }
 
 QTEST_APPLESS_MAIN(PreviewPageTest)

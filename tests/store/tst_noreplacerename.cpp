@@ -80,7 +80,9 @@ void NoReplaceRenameTest::rename_data()
         {"kernel flag", store::renameNoReplace},
         {"without flag", store::renameNoReplaceWithoutFlag},
     };
-    for (const auto &[how, function] : functions) {
+    for (const auto &entry : functions) {
+        const char *how = entry.first;
+        const Rename function = entry.second;
         const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", how, what) << function; };
         row("file to a free name") << Entry::File << Entry::None << true << 0;
         row("file onto a file") << Entry::File << Entry::File << false << EEXIST;
