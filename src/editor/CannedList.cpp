@@ -14,16 +14,17 @@
 void TForm1::SelectCanned(int position)
 {
     const QString name = Canned->item(position)->text();
-    if (!CurrentCanned.isEmpty()) {
-        if (SubcatList->isEnabled())
-            SaveEditorToFile(CurrentCanned + u'.' + SubcatList->currentText());
-        SaveEditorToFile(CurrentCanned + QStringLiteral(".txt"));
-    }
     try {
+        if (!CurrentCanned.isEmpty()) {
+            if (SubcatList->isEnabled())
+                SaveEditorToFile(CurrentCanned + u'.' + SubcatList->currentText());
+            SaveEditorToFile(CurrentCanned + QStringLiteral(".txt"));
+        }
         LoadEditorFromFile(name + QStringLiteral(".txt"));
     } catch (...) {
-        // The text shown still belongs to the canned speech that stays current,
-        // so the list shows that one again.
+        // Whether the text shown could not be written back or the chosen one
+        // could not be read, the text shown still belongs to the canned speech
+        // that stays current, so the list shows that one again.
         Canned->setCurrentRow(CurrentCanned.isEmpty() ? -1 : sorteditems::indexOf(Canned, CurrentCanned));
         throw;
     }

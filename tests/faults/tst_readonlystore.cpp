@@ -1,7 +1,10 @@
 #include "FolderSnapshot.h"
 #include "SmallStore.h"
 
+#include "platform/Controls.h"
+
 #include <QApplication>
+#include <QListWidget>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +83,7 @@ void ReadOnlyStoreTest::writeBackRefused()
     QCOMPARE(errors().size(), 1);
     QVERIFY2(errors().first().contains(QStringLiteral("Forum1/Aide.txt")), qPrintable(errors().first()));
     QCOMPARE(m_window->CurrentCanned, QStringLiteral("Aide"));
+    QCOMPARE(m_window->Canned->currentItem()->text(), QStringLiteral("Aide"));
     QCOMPARE(m_window->editorText(), QStringLiteral("edits to keep"));
 
     // Closing writes the text back too: refused, the window stays open.
