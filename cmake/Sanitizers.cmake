@@ -7,11 +7,7 @@ if(TESSALOQUIN_SANITIZERS OR TESSALOQUIN_FUZZ)
     # Any undefined behaviour stops the program, so a test cannot pass over it.
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
-    # Leaks that live inside Qt and the system libraries are not ours; the
-    # file says which and why.
-    set(TESSALOQUIN_TEST_ENVIRONMENT
-        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0"
-        "UBSAN_OPTIONS=print_stacktrace=1")
+    set(TESSALOQUIN_TEST_ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1")
 endif()
 
 if(TESSALOQUIN_FUZZ)
