@@ -7,8 +7,13 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // A write past the file size limit then fails with EFBIG and is reported
+    // like a full disk, instead of ending the program with the user's edits.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     const QString exeDir = programfolder::exeDir();
 

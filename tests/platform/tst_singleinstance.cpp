@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include <csignal>
 
 // Starts the real program, as a user would, in a program folder of its own.
@@ -23,6 +25,7 @@ private slots:
     void terminationSignalClosesLikeTheCloseBox();
     void onlyTheActivationRequestActivates_data();
     void onlyTheActivationRequestActivates();
+    void fileSizeLimitFailsTheSaveInsteadOfEndingTheProgram();
 
 private:
     void writeInitialSettings() const;
@@ -171,6 +174,23 @@ void SingleInstanceTest::onlyTheActivationRequestActivates()
     QTRY_COMPARE(activated.count(), activations + 1);
     QTest::qWait(100);
     QCOMPARE(activated.count(), activations + 1);
+}
+
+void SingleInstanceTest::fileSizeLimitFailsTheSaveInsteadOfEndingTheProgram()
+{
+    QProcess *program = start();
+    QVERIFY(waitForSettings());
+    QTest::qWait(300);
+    const QByteArray before = settings();
+    // A full disk from outside: the settings written at close no longer fit.
+    const rlimit full{16, RLIM_INFINITY};
+    QCOMPARE(::prlimit(pid_t(program->processId()), RLIMIT_FSIZE, &full, nullptr), 0);
+
+    ::kill(pid_t(program->processId()), SIGTERM);
+    // The refused write shows its error box and waits for an answer.
+    QVERIFY(!program->waitForFinished(2000));
+    QCOMPARE(program->state(), QProcess::Running);
+    QCOMPARE(settings(), before);
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceTest)
