@@ -19,6 +19,10 @@ namespace fileio {
 
 QByteArray readAll(const QString &path)
 {
+    // Opening a named pipe would block the program until someone writes it.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw FileError(path + QStringLiteral(": not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const int error = errno;

@@ -6,6 +6,7 @@
 // Whole-file reads and atomic writes. Failures throw FileError.
 namespace fileio {
 
+// Refuses anything but a regular file: folders, pipes, devices.
 QByteArray readAll(const QString &path);
 
 // Writes through a temporary file in the same folder that is then renamed over

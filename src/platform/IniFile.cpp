@@ -1,9 +1,8 @@
 #include "IniFile.h"
 
+#include "FileError.h"
 #include "FileIO.h"
 #include "TextCodec.h"
-
-#include <QFile>
 
 namespace {
 
@@ -49,11 +48,13 @@ Line parseLine(const QString &text)
 Document readDocument(const QString &path)
 {
     Document doc;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    try {
+        bytes = fileio::readAll(path);
+    } catch (const FileError &) {
         return doc;
+    }
     doc.existed = true;
-    const QByteArray bytes = file.readAll();
     const auto decoded = textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
     doc.encoding = decoded.encoding;
     QString text = QString::fromStdString(decoded.utf8);

@@ -4,7 +4,6 @@
 #include "FileIO.h"
 #include "TextCodec.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace textfile {
@@ -14,27 +13,25 @@ namespace {
 // text; no forum message comes near this.
 constexpr qint64 kLargestText = 4 * 1024 * 1024;
 
-// Refuses what the editor cannot take: a file too large, or something that
-// is no regular file (a named pipe would block the program until written).
-void checkLoadable(const QString &path)
+void checkSize(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        throw FileError(path + QStringLiteral(": not a regular file"));
-    if (info.size() > kLargestText)
+    const qint64 size = QFileInfo(path).size();
+    if (size > kLargestText)
         throw FileError(QStringLiteral("%1: too large to open in the editor (%2 MB; the largest is %3 MB)")
                             .arg(path)
-                            .arg(double(info.size()) / (1024 * 1024), 0, 'f', 1)
+                            .arg(double(size) / (1024 * 1024), 0, 'f', 1)
                             .arg(kLargestText / (1024 * 1024)));
 }
 
+// A file that cannot be read is written as a new one.
 textcodec::Encoding encodingOnDisk(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    try {
+        const QByteArray bytes = fileio::readAll(path);
+        return textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size()))).encoding;
+    } catch (const FileError &) {
         return textcodec::Encoding::Windows1252;
-    const QByteArray bytes = file.readAll();
-    return textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size()))).encoding;
+    }
 }
 
 } // namespace
@@ -60,7 +57,7 @@ QString normalizeLineEnds(const QString &text)
 
 QString load(const QString &path)
 {
-    checkLoadable(path);
+    checkSize(path);
     const QByteArray bytes = fileio::readAll(path);
     const auto decoded = textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
     return normalizeLineEnds(QString::fromStdString(decoded.utf8));

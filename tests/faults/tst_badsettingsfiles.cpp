@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray randomBytes(qsizetype size)
@@ -47,21 +49,30 @@ private slots:
 void BadSettingsFilesTest::startsWithADamagedFile_data()
 {
     QTest::addColumn<QString>("damaged");
+    QTest::addColumn<bool>("namedPipe");
     QTest::addColumn<QByteArray>("content");
     for (const QString &file : {kLanguageFile, kSettingsFile}) {
-        QTest::addRow("%s of random bytes", qPrintable(file)) << file << randomBytes(64 << 10);
-        QTest::addRow("%s of one huge line", qPrintable(file)) << file << hugeLine();
-        QTest::addRow("%s empty", qPrintable(file)) << file << QByteArray();
+        QTest::addRow("%s of random bytes", qPrintable(file)) << file << false << randomBytes(64 << 10);
+        QTest::addRow("%s of one huge line", qPrintable(file)) << file << false << hugeLine();
+        QTest::addRow("%s empty", qPrintable(file)) << file << false << QByteArray();
+        // Reading one would wait for a writer that never comes.
+        QTest::addRow("%s a named pipe", qPrintable(file)) << file << true << QByteArray();
     }
 }
 
 void BadSettingsFilesTest::startsWithADamagedFile()
 {
     QFETCH(QString, damaged);
+    QFETCH(bool, namedPipe);
     QFETCH(QByteArray, content);
     TestProgramFolder folder;
     writeSmallStore(folder);
-    folder.write(damaged, content);
+    if (namedPipe) {
+        folder.remove(damaged);
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(damaged)).constData(), 0644), 0);
+    } else {
+        folder.write(damaged, content);
+    }
 
     TestWindow window = openWindow(folder);
     QVERIFY(window->startedUp());
@@ -84,7 +95,10 @@ void BadSettingsFilesTest::startsWithADamagedFile()
     QCOMPARE(folder.setting(QStringLiteral("Langue")), QStringLiteral("Forum1"));
     QCOMPARE(folder.setting(QStringLiteral("Profile")), QStringLiteral("0"));
     // The language file is only ever read.
-    if (damaged == kLanguageFile)
+    const QFileInfo languageFile(folder.filePath(kLanguageFile));
+    if (damaged == kLanguageFile && namedPipe)
+        QVERIFY(languageFile.exists() && !languageFile.isFile());
+    else if (damaged == kLanguageFile)
         QCOMPARE(folder.read(kLanguageFile), content);
 }
 
