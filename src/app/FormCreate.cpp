@@ -80,9 +80,15 @@ void TForm1::FormCreate()
 
     for (const QString &language : LangIni->sections())
         sorteditems::add(Langue2, language);
-    if (readSetting(QStringLiteral("Langue2")).isEmpty())
-        writeSetting(QStringLiteral("Langue2"), guessLanguage(userProfileDir));
-    Langue2->setCurrentIndex(sorteditems::indexOf(Langue2, readSetting(QStringLiteral("Langue2"))));
+    // Settings just written are used as written, not read back: a settings
+    // file that cannot be written must not cost the window its language,
+    // store or scale.
+    QString language = readSetting(QStringLiteral("Langue2"));
+    if (language.isEmpty()) {
+        language = guessLanguage(userProfileDir);
+        writeSetting(QStringLiteral("Langue2"), language);
+    }
+    Langue2->setCurrentIndex(sorteditems::indexOf(Langue2, language));
 
     if (!CurrentForum.isEmpty() && fileio::isDirectory(StoreRoot + CurrentForum)) {
         Forum->setCurrentIndex(sorteditems::indexOf(Forum, CurrentForum));
@@ -121,7 +127,8 @@ void TForm1::FormCreate()
                      readSettingInteger(QStringLiteral("Height"), height()))
                    .boundedTo(screen()->availableGeometry().size()));
 
-    const int scale = settingInRange(readSettingInteger(QStringLiteral("Scale"), 0), kSmallestScale, kLargestScale);
+    const int storedScale = settingExists(QStringLiteral("Scale")) ? readSettingInteger(QStringLiteral("Scale"), 0) : 100;
+    const int scale = settingInRange(storedScale, kSmallestScale, kLargestScale);
     if (scale == 100) {
         DisplayScale = 100;
     } else {

@@ -39,6 +39,7 @@ void TForm1::FormResize()
 
 void TForm1::FormClose()
 {
+    // A refused write-back throws, and the window stays open with the text.
     if (!CurrentCanned.isEmpty()) {
         if (SubcatList->isEnabled())
             SaveEditorToFile(CurrentCanned + u'.' + SubcatList->currentText());

@@ -157,7 +157,7 @@ void TForm1::activateFromAnotherStart()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // A close that failed part-way (a settings write refused) keeps the window.
+    // A close whose write-back was refused keeps the window and the text.
     if (!m_closed && !guarded([this] { FormClose(); })) {
         event->ignore();
         return;

@@ -283,5 +283,7 @@ private:
     int m_cannedWidth = 0;
     bool m_startedUp = false;
     bool m_closed = false;
+    // Whether the last settings write was refused; see writeSetting.
+    bool m_settingsWriteFailing = false;
     std::unique_ptr<QTemporaryDir> m_previewFolder;
 };

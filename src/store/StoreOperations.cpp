@@ -23,13 +23,18 @@ void handlePendingEvents()
 
 void TForm1::SetUpStoreRoot()
 {
-    if (readSetting(QStringLiteral("Canneds")).isEmpty())
-        writeSetting(QStringLiteral("Canneds"), m_exeDir + QStringLiteral("Canneds/"));
-    StoreRoot = readSetting(QStringLiteral("Canneds"));
-    if (!StoreRoot.endsWith(u'/')) {
-        writeSetting(QStringLiteral("Canneds"), StoreRoot + u'/');
-        StoreRoot = readSetting(QStringLiteral("Canneds"));
+    // The value is kept as written, so that a settings file that cannot be
+    // written still gives the store its folder.
+    QString root = readSetting(QStringLiteral("Canneds"));
+    if (root.isEmpty()) {
+        root = m_exeDir + QStringLiteral("Canneds/");
+        writeSetting(QStringLiteral("Canneds"), root);
     }
+    if (!root.endsWith(u'/')) {
+        root += u'/';
+        writeSetting(QStringLiteral("Canneds"), root);
+    }
+    StoreRoot = root;
     // One level only; a store that cannot be made shows no forum.
     QDir().mkdir(StoreRoot);
 }

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "SmallStore.h"
 
 #include "platform/Controls.h"
@@ -44,6 +45,7 @@ private slots:
     void startsWithADamagedFile_data();
     void startsWithADamagedFile();
     void firstOfDuplicatedSectionsAndKeysCounts();
+    void runsAndClosesWhenSettingsCannotBeWritten();
 };
 
 void BadSettingsFilesTest::startsWithADamagedFile_data()
@@ -119,6 +121,35 @@ void BadSettingsFilesTest::firstOfDuplicatedSectionsAndKeysCounts()
     QCOMPARE(window->Langue2->count(), 2);
     QCOMPARE(window->Langue2->currentText(), QStringLiteral("Fran\u00e7ais"));
     QCOMPARE(window->AjouterunCannedSpeech1->text(), QStringLiteral("premier"));
+}
+
+void BadSettingsFilesTest::runsAndClosesWhenSettingsCannotBeWritten()
+{
+    TestProgramFolder folder;
+    writeSmallStore(folder);
+    const QByteArray settings = folder.read(kSettingsFile);
+    // Smaller than the settings file: every rewrite of it is refused.
+    FileSizeLimit fullDisk(16);
+    QVERIFY(fullDisk.refusesLargerFiles());
+
+    TestWindow window = openWindow(folder);
+    QVERIFY(window->startedUp());
+    // One box, not one per setting, and a window that starts up whole.
+    QCOMPARE(window.dialogs->texts(ShownDialog::Error).size(), 1);
+    QVERIFY2(window.dialogs->texts(ShownDialog::Error).first().contains(kSettingsFile),
+             qPrintable(window.dialogs->texts(ShownDialog::Error).first()));
+    QCOMPARE(window->StoreRoot, folder.filePath(QStringLiteral("Canneds/")));
+    QCOMPARE(window->CurrentForum, QStringLiteral("Forum1"));
+    QCOMPARE(window->Langue2->currentText(), QStringLiteral("Fran\u00e7ais"));
+    QCOMPARE(window->DisplayScale, 100);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+    QCOMPARE(window->Canned->count(), 2);
+
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window.dialogs->texts(ShownDialog::Error).size(), 1);
+    QCOMPARE(folder.read(kSettingsFile), settings);
 }
 
 QTEST_MAIN(BadSettingsFilesTest)

@@ -107,14 +107,16 @@ void StoreFaultsTest::fullDisk_data()
     QTest::addColumn<Command>("command");
     QTest::addColumn<bool>("withEdits");
     QTest::addColumn<QString>("refusedFile");
+    QTest::addColumn<bool>("windowStays");
 
     const QString canned = QStringLiteral("Canneds/Forum1/Aide.txt");
     const QString settings = QStringLiteral("configuration.ini");
-    QTest::newRow("write-back on leaving") << Command::LeaveCannedSpeech << true << canned;
-    QTest::newRow("write-back on switching forum") << Command::SwitchForum << true << canned;
-    QTest::newRow("write-back at close") << Command::CloseWindow << true << canned;
-    QTest::newRow("settings write on switching forum") << Command::SwitchForum << false << settings;
-    QTest::newRow("settings write at close") << Command::CloseWindow << false << settings;
+    QTest::newRow("write-back on leaving") << Command::LeaveCannedSpeech << true << canned << true;
+    QTest::newRow("write-back on switching forum") << Command::SwitchForum << true << canned << true;
+    QTest::newRow("write-back at close") << Command::CloseWindow << true << canned << true;
+    QTest::newRow("settings write on switching forum") << Command::SwitchForum << false << settings << true;
+    // Only the text holds the window: without settings it still closes.
+    QTest::newRow("settings write at close") << Command::CloseWindow << false << settings << false;
 }
 
 void StoreFaultsTest::fullDisk()
@@ -122,6 +124,7 @@ void StoreFaultsTest::fullDisk()
     QFETCH(Command, command);
     QFETCH(bool, withEdits);
     QFETCH(QString, refusedFile);
+    QFETCH(bool, windowStays);
 
     // Files of the store and the settings file are all larger than this.
     constexpr rlim_t kRoomLeft = 64;
@@ -142,7 +145,9 @@ void StoreFaultsTest::fullDisk()
     QVERIFY2(errors().first().contains(refusedFile), qPrintable(errors().first()));
     // The old files are whole and no temporary file is left behind.
     QCOMPARE(takeSnapshot(m_folder->path()), before);
-    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_window->isVisible(), windowStays);
+    if (!windowStays)
+        return;
     if (withEdits)
         QCOMPARE(m_window->editorText(), edits);
 
