@@ -39,6 +39,9 @@ void writeAtomically(const QString &path, const QByteArray &bytes)
     const QByteArray nativePath = QFile::encodeName(path);
     if (::access(nativePath.constData(), F_OK) == 0 && ::access(nativePath.constData(), W_OK) != 0)
         throw FileError::fromErrno(path, errno);
+    // The rename would fail too, with a reason that does not say why.
+    if (QFileInfo(path).isDir())
+        throw FileError::fromErrno(path, EISDIR);
 
     QSaveFile file(path);
     file.setDirectWriteFallback(false);

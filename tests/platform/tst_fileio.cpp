@@ -70,6 +70,7 @@ class FileIoTest : public QObject
 private slots:
     void atomicWriteReplacesWithoutLeftovers();
     void writeIntoVanishedFolderFails();
+    void writeOverAFolderSaysSo();
     void readOnlyTargetsAreRefused_data();
     void readOnlyTargetsAreRefused();
     void textKeepsItsEncoding_data();
@@ -93,6 +94,20 @@ void FileIoTest::writeIntoVanishedFolderFails()
     const QString path = dir.filePath(QStringLiteral("gone/a.txt"));
     QVERIFY_THROWS_EXCEPTION(FileError, fileio::writeAtomically(path, "x"));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void FileIoTest::writeOverAFolderSaysSo()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("configuration.ini"));
+    QVERIFY(QDir().mkdir(path));
+    try {
+        fileio::writeAtomically(path, "x");
+        QFAIL("a folder was written over");
+    } catch (const FileError &error) {
+        QCOMPARE(error.message(), path + QStringLiteral(": Is a directory"));
+    }
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 void FileIoTest::readOnlyTargetsAreRefused_data()
