@@ -1,5 +1,6 @@
 // How the window scales with the size of a forum: start-up, forum switch,
-// choosing a canned speech and one keystroke of the search, on forums of
+// choosing a canned speech, the refresh after changes made elsewhere and one
+// keystroke of the search, on forums of
 // 0 to 10,000 canned speeches, a tenth of them with two subcategories.
 #include "app/Unit1.h"
 #include "platform/Controls.h"
@@ -131,6 +132,32 @@ void BM_SearchKeystroke(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
+// The refresh that follows changes made elsewhere: 100 canned speeches added
+// by another program, then removed again, with one of the forum open.
+void BM_RefreshAfterOutsideChanges(benchmark::State &state)
+{
+    const ProgramFolder folder(int(state.range(0)));
+    auto window = openWindow(folder);
+    window->Canned->setCurrentRow(3);
+    window->SelectCanned(3);
+    const QString forum = folder.path() + QStringLiteral("Canneds/Big/");
+    bool present = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 100; ++i) {
+            const QString path = forum + QStringLiteral("From elsewhere %1.txt").arg(i);
+            if (present)
+                QFile::remove(path);
+            else
+                writeFile(path, "written by another program");
+        }
+        present = !present;
+        state.ResumeTiming();
+        window->refreshFromDisk();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
 // An empty store, beside which the others are read.
@@ -138,6 +165,7 @@ BENCHMARK(BM_StartUp)->Name("BM_StartUp_EmptyStore")->Arg(0)->Unit(benchmark::kM
 BENCHMARK(BM_StartUp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ForumSwitch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_SelectCanned)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_RefreshAfterOutsideChanges)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_SearchKeystroke)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 int main(int argc, char **argv)

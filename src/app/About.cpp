@@ -1,9 +1,11 @@
 #include "Unit1.h"
 
+#include "Version.h"
+
 void TForm1::Button5Click()
 {
     const QStringList lines = {
-        QStringLiteral("Tessaloquin v1.39"),
+        QStringLiteral("Tessaloquin v" TESSALOQUIN_SHORT_VERSION),
         QStringLiteral("Written by the Tessaloquin developers, for forum moderators and helpers."),
         QStringLiteral("Tessaloquin is free of charge: use it and share it freely."),
         QStringLiteral("Built with Qt for Linux desktops."),

@@ -1,10 +1,14 @@
 #include "Unit1.h"
+#include "i18n/UiTextKeys.h"
+#include "SettingKeys.h"
+#include "Version.h"
 
 #include "platform/Controls.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SortedItems.h"
 #include "platform/WorkingSet.h"
+#include "store/NameRules.h"
 #include "store/StoreLayout.h"
 
 #include <QDir>
@@ -16,15 +20,10 @@
 
 namespace {
 
-// Values beyond these would make fonts and windows too large to draw; a
-// hand-edited setting out of range counts as no number at all.
-constexpr int kLargestFontSize = 200;
-constexpr int kSmallestScale = 25;
-constexpr int kLargestScale = 400;
-
-int settingInRange(int value, int lowest, int highest)
+// A hand-edited number out of its range counts as no number at all.
+int inRangeOrZero(const SettingKey &key, int value)
 {
-    return value >= lowest && value <= highest ? value : 0;
+    return key.inRange(value) ? value : 0;
 }
 
 // Rounds half to the even neighbour, as the window's scaling does.
@@ -48,7 +47,7 @@ QString guessLanguage(const QString &profileDir)
 
 void TForm1::FormCreate()
 {
-    setWindowTitle(QStringLiteral("Tessaloquin 1.39"));
+    setWindowTitle(QStringLiteral("Tessaloquin " TESSALOQUIN_SHORT_VERSION));
 
     // The list takes the left edge; the editor is placed by FormResize only.
     const int clientWidth = width();
@@ -73,68 +72,66 @@ void TForm1::FormCreate()
     LangIni = std::make_unique<IniFile>(m_exeDir + QStringLiteral("langues.ini"));
 
     SetUpStoreRoot();
-    ScanDirectory(StoreRoot);
-
-    const QString rememberedForum = readSetting(QStringLiteral("Langue"));
-    CurrentForum = store::isForumName(rememberedForum) ? rememberedForum : QString();
+    ScanDirectory(store().root());
+    const QString rememberedForum = readSetting(setting::Forum);
 
     for (const QString &language : LangIni->sections())
         sorteditems::add(Langue2, language);
     // Settings just written are used as written, not read back: a settings
     // file that cannot be written must not cost the window its language,
     // store or scale.
-    QString language = readSetting(QStringLiteral("Langue2"));
+    QString language = readSetting(setting::Language);
     if (language.isEmpty()) {
         language = guessLanguage(userProfileDir);
-        writeSetting(QStringLiteral("Langue2"), language);
+        writeSetting(setting::Language, language);
     }
     Langue2->setCurrentIndex(sorteditems::indexOf(Langue2, language));
 
-    if (!CurrentForum.isEmpty() && fileio::isDirectory(StoreRoot + CurrentForum)) {
-        Forum->setCurrentIndex(sorteditems::indexOf(Forum, CurrentForum));
-        Scan(StoreRoot + CurrentForum);
+    // The forum named exactly, else one named in another case: a store made
+    // by hand may hold both.
+    const int forumRow = store::isForumName(rememberedForum) ? int(store::indexOfName(sorteditems::texts(Forum), rememberedForum)) : -1;
+    if (forumRow >= 0) {
+        Forum->setCurrentIndex(forumRow);
+        store().setCurrentForum(Forum->itemText(forumRow));
+        Scan(store().currentFolder());
     } else {
         Canned->clear();
-        BBCode->setEnabled(false);
-        dialogs().showMessage(this, LocalText(QStringLiteral("ChoisirForum")));
+        dialogs().showMessage(this, LocalText(uitext::ChoisirForum));
     }
-    if (Canned->currentRow() < 0) {
-        Canned2->setEnabled(false);
-        BBCode->setEnabled(false);
-    }
+    updateControlStates();
 
-    writeSetting(QStringLiteral("Langue2"), Langue2->currentIndex() < 0 ? QString() : Langue2->currentText());
+    writeSetting(setting::Language, Langue2->currentIndex() < 0 ? QString() : Langue2->currentText());
     ApplyUITexts();
 
-    if (!settingExists(QStringLiteral("Scale")))
-        writeSetting(QStringLiteral("Scale"), QStringLiteral("100"));
-    if (!settingExists(QStringLiteral("FontSize")))
-        writeSetting(QStringLiteral("Fontsize"), QStringLiteral("8"));
-    EditorFontSize = settingInRange(readSettingInteger(QStringLiteral("FontSize"), 0), -kLargestFontSize, kLargestFontSize);
+    if (!settingExists(setting::Scale))
+        writeSettingInteger(setting::Scale, setting::Scale.defaultValue);
+    if (!settingExists(setting::FontSize))
+        writeSettingInteger(setting::FontSizeFirstWritten, setting::FontSize.defaultValue);
+    EditorFontSize = inRangeOrZero(setting::FontSize, readSettingInteger(setting::FontSize, 0));
     if (EditorFontSize == 0) {
-        writeSetting(QStringLiteral("FontSize"), QStringLiteral("8"));
+        writeSettingInteger(setting::FontSize, setting::FontSize.defaultValue);
     } else if (EditorFontSize > 0) {
         QFont font = Canned2->font();
         font.setPointSize(EditorFontSize);
         Canned2->setFont(font);
     }
 
-    const bool maximized = readSettingInteger(QStringLiteral("Maximized"), 0) == 1;
+    const bool maximized = readSettingInteger(setting::Maximized, 0) == 1;
     if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
-        resize(QSize(readSettingInteger(QStringLiteral("Width"), width()),
-                     readSettingInteger(QStringLiteral("Height"), height()))
+        resize(QSize(readSettingInteger(setting::Width, width()),
+                     readSettingInteger(setting::Height, height()))
                    .boundedTo(screen()->availableGeometry().size()));
 
-    const int storedScale = settingExists(QStringLiteral("Scale")) ? readSettingInteger(QStringLiteral("Scale"), 0) : 100;
-    const int scale = settingInRange(storedScale, kSmallestScale, kLargestScale);
+    const int storedScale = settingExists(setting::Scale) ? readSettingInteger(setting::Scale, 0) : setting::Scale.defaultValue;
+    const int scale = inRangeOrZero(setting::Scale, storedScale);
     if (scale == 100) {
         DisplayScale = 100;
     } else {
         DisplayScale = scale;
         if (DisplayScale == 0) {
-            writeSetting(QStringLiteral("Scale"), QStringLiteral("100"));
+            writeSettingInteger(setting::Scale, setting::Scale.defaultValue);
         } else {
             scaleBy(DisplayScale);
             Canned->setItemHeight(roundHalfEven(Canned->itemHeight() * DisplayScale / 100.0));
@@ -143,16 +140,16 @@ void TForm1::FormCreate()
         }
     }
 
-    if (settingExists(QStringLiteral("Splitter")))
-        setCannedWidth(readSettingInteger(QStringLiteral("Splitter"), Canned->width()));
+    if (settingExists(setting::Splitter))
+        setCannedWidth(readSettingInteger(setting::Splitter, Canned->width()));
     else
-        writeSettingInteger(QStringLiteral("Splitter"), 150);
+        writeSettingInteger(setting::Splitter, setting::Splitter.defaultValue);
 
-    if (!settingExists(QStringLiteral("Profile")))
-        writeSettingInteger(QStringLiteral("Profile"), 0);
-    ApplyDialect(readSettingInteger(QStringLiteral("Profile"), 0));
+    if (!settingExists(setting::Profile))
+        writeSettingInteger(setting::Profile, setting::Profile.defaultValue);
+    ApplyDialect(readSettingInteger(setting::Profile, setting::Profile.defaultValue));
 
-    if (Canned->count() > 0)
-        DisableSubcatControls();
+    updateControlStates();
+    followStore();
     TrimWorkingSet();
 }

@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "SettingKeys.h"
 
 #include "platform/Controls.h"
 
@@ -34,24 +35,19 @@ void TForm1::FormResize()
     Canned2->setGeometry(Canned->width() + 5, Button1->height() + 10,
                          EditorLimits.width(width() - Canned->width() - 7), EditorLimits.height(editorHeight));
 
-    writeSettingInteger(QStringLiteral("Splitter"), Canned->width());
+    writeSettingInteger(setting::Splitter, Canned->width());
 }
 
 void TForm1::FormClose()
 {
     // A refused write-back throws, and the window stays open with the text.
-    if (!CurrentCanned.isEmpty()) {
-        if (SubcatList->isEnabled())
-            SaveEditorToFile(CurrentCanned + u'.' + SubcatList->currentText());
-        else
-            SaveEditorToFile(CurrentCanned + QStringLiteral(".txt"));
-    }
-    writeSettingInteger(QStringLiteral("Height"), height());
-    writeSettingInteger(QStringLiteral("Width"), width());
-    writeSettingInteger(QStringLiteral("Maximized"), isMaximized() ? 1 : 0);
-    writeSettingInteger(QStringLiteral("Splitter"), Canned->width());
+    saveOpenText();
+    writeSettingInteger(setting::Height, height());
+    writeSettingInteger(setting::Width, width());
+    writeSettingInteger(setting::Maximized, isMaximized() ? 1 : 0);
+    writeSettingInteger(setting::Splitter, Canned->width());
     if (dialectIndex() >= 0)
-        writeSettingInteger(QStringLiteral("Profile"), dialectIndex());
+        writeSettingInteger(setting::Profile, dialectIndex());
     ConfigIni.reset();
     LangIni.reset();
     m_previewFolder.reset();

@@ -1,7 +1,9 @@
 #include "Unit1.h"
+#include "i18n/UiTextKeys.h"
 
 #include "platform/Controls.h"
 #include "prompt/Unit2.h"
+#include "store/StoreWatcher.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -48,7 +50,8 @@ QPushButton *styledButton(QWidget *parent, const char *name, const QString &capt
 } // namespace
 
 TForm1::TForm1(const QString &exeDir, std::unique_ptr<Dialogs> dialogs, QWidget *parent)
-    : QWidget(parent), m_exeDir(exeDir), m_dialogs(std::move(dialogs))
+    : QWidget(parent), m_exeDir(exeDir), m_dialogs(std::move(dialogs)),
+      m_openText([this] { return LocalText(uitext::Conflit); }), m_watcher(new StoreWatcher(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessaloquin"));
@@ -61,6 +64,7 @@ TForm1::TForm1(const QString &exeDir, std::unique_ptr<Dialogs> dialogs, QWidget 
     createControls();
     createMenus();
     connectEvents();
+    connect(m_watcher, &StoreWatcher::changed, this, &TForm1::scheduleRefresh);
 
     m_startedUp = true;
     guarded([this] { FormCreate(); });

@@ -4,9 +4,10 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/IniFile.h"
+#include "store/OpenText.h"
+#include "store/Store.h"
 
 #include <QColor>
-#include <QPersistentModelIndex>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -23,6 +24,9 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class SplitterBar;
+class StoreWatcher;
+struct SettingKey;
+struct UiTextKey;
 class TForm2;
 
 // The main window: the canned list, the editor, the tag toolbar, the forum and
@@ -46,11 +50,26 @@ public:
     void activateFromAnotherStart();
     // Shows the window in the middle of the screen, as it opens at start.
     void showCentred();
-    // Runs a handler inside the error boundary; false when it ended on an error.
+    // Runs a handler inside the error boundary; false when it ended on an
+    // error. Changes found on disk meanwhile are shown once it has ended, so
+    // no command sees its lists change under it.
     template <typename Handler> bool guarded(Handler &&handler)
     {
-        return runGuarded(*m_dialogs, this, std::forward<Handler>(handler));
+        ++m_commandDepth;
+        const bool done = runGuarded(*m_dialogs, this, std::forward<Handler>(handler));
+        --m_commandDepth;
+        if (m_commandDepth == 0 && m_refreshPending)
+            scheduleRefresh();
+        return done;
     }
+
+    // What the window shows, below its controls: the store and its current
+    // forum, and the canned speech whose text the editor holds.
+    Store &store() { return m_store; }
+    const Store &store() const { return m_store; }
+    OpenText &openText() { return m_openText; }
+    const OpenText &openText() const { return m_openText; }
+    StoreWatcher &storeWatcher() { return *m_watcher; }
 
     // Controls, as the window design names them.
     CannedListBox *Canned = nullptr;
@@ -121,10 +140,7 @@ public:
 
     TForm2 *Form2 = nullptr;
 
-    // Application state.
-    QString StoreRoot;       // always ends with "/"
-    QString CurrentForum;    // empty when none
-    QString CurrentCanned;   // empty when none
+    // Application state; the store and the open text are above.
     bool SearchPromptShown = true;
     int DisplayScale = 0;    // percent; 0 until start-up has read it
     int EditorFontSize = 0;  // points
@@ -142,11 +158,11 @@ public:
     void FormClose();
     void FormResize();
     void Button5Click();
-    QString readSetting(const QString &key, const QString &defaultValue = {}) const;
-    int readSettingInteger(const QString &key, int defaultValue) const;
-    bool settingExists(const QString &key) const;
-    void writeSetting(const QString &key, const QString &value);
-    void writeSettingInteger(const QString &key, int value);
+    QString readSetting(const SettingKey &key, const QString &defaultValue = {}) const;
+    int readSettingInteger(const SettingKey &key, int defaultValue) const;
+    bool settingExists(const SettingKey &key) const;
+    void writeSetting(const SettingKey &key, const QString &value);
+    void writeSettingInteger(const SettingKey &key, int value);
     // Where the preview page is written; removed with its content at close.
     QString previewFolder();
 
@@ -154,26 +170,36 @@ public:
     void SetUpStoreRoot();
     void ScanDirectory(const QString &folder);
     void Scan(const QString &folder);
-    bool SaveEditorToFile(const QString &name);
-    bool LoadEditorFromFile(const QString &name);
+    // Shows a file of a canned speech of the current forum in the editor.
+    void showFile(const QString &title, const QString &subcat = {});
+    // Writes the editor's text back to the file it shows, if it was edited.
+    void saveOpenText();
+    // Leaves the open canned speech for another forum: its text is written
+    // back to the file it shows, the editor emptied, and nothing is open. A
+    // failed write keeps it all as it was.
+    void closeOpenText();
     bool FillSubcatList(const QString &title);
     void UpdateSubcatControls();
-    bool EnableSubcatControls();
-    bool DisableSubcatControls();
-    QString forumFilePath(const QString &name) const;
+    // Which controls can be used follows from what is open; nothing else
+    // switches them on or off.
+    void updateControlStates();
     bool forumChosen() const;
     QString selectedCannedName() const;
-    // The selector's entry whose text the editor shows. A pick in the selector
-    // names only the new entry, and the text shown must first go back to the
-    // file of the old one. Every refill of the selector clears it; a refill
-    // shows the first entry.
-    QPersistentModelIndex ShownSubcat;
+    // Whether the editor's text differs from the text of the file it shows.
+    bool editorEdited() const;
+    // Shows the lists and the open text as they now are on disk, keeping the
+    // forum, the selected row, the search box and any edit. Never writes.
+    void refreshFromDisk();
+    // The row of `title` in the list: the one named exactly, else one named
+    // in another case; -1 when none.
+    int rowOfTitle(const QString &title) const;
 
     void AjouterunCannedSpeech1Click();
     void SupprimerleCannedSpeech1Click();
     void RenommerleCannedSpeech1Click();
     bool DeleteCannedFiles();
     bool RenameCannedFiles(const QString &newName);
+    void openList(DropDownList *list);
     void ForumChange();
     void Ajouter2Click();
     void Modifier2Click();
@@ -197,7 +223,10 @@ public:
     // --- editor: list, editor, search and stepping (src/editor) ---
     // The editor's text with CR LF line ends, as it is written to files.
     QString editorText() const;
+    // Replaces the editor's text as an edit would.
     void setEditorText(const QString &text);
+    // Shows a file's text, unedited.
+    void loadEditorText(const QString &text);
     void SelectCanned(int position);
     void CannedClick();
     void CannedMouseDown(Qt::MouseButton button, const QPoint &position, const QPoint &globalPosition);
@@ -259,7 +288,7 @@ public:
     void Button6Click();
 
     // --- i18n: language file and confirmation (src/i18n) ---
-    QString LocalText(const QString &key) const;
+    QString LocalText(const UiTextKey &key) const;
     void ApplyUITexts();
     void Langue2Change();
     int MessageDlgF(const QString &msg, const QString &caption, DialogType type,
@@ -277,8 +306,17 @@ private:
     void setCannedWidth(int width);
     void scaleBy(int percent);
 
+    void scheduleRefresh();
+    void followStore();
+    void tellConflicts(const OpenText::Outcome &outcome);
+
     QString m_exeDir;
     std::unique_ptr<Dialogs> m_dialogs;
+    Store m_store;
+    OpenText m_openText;
+    StoreWatcher *m_watcher = nullptr;
+    int m_commandDepth = 0;
+    bool m_refreshPending = false;
     Anchors *m_anchors = nullptr;
     int m_cannedWidth = 0;
     bool m_startedUp = false;

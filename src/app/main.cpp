@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "Version.h"
 
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
         return 0;
 
     QApplication::setApplicationName(QStringLiteral("Tessaloquin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.39.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TESSALOQUIN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaloquin.Tessaloquin"));
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256})

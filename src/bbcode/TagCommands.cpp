@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "i18n/UiTextKeys.h"
 
 #include "TagForms.h"
 #include "platform/WorkingSet.h"
@@ -78,7 +79,7 @@ void TForm1::URLClick()
 
 void TForm1::TailleClick()
 {
-    const TitleAnswer size = AskTitle(LocalText(QStringLiteral("Taille")), QString());
+    const TitleAnswer size = AskTitle(LocalText(uitext::Taille), QString());
     if (!size.validated)
         return;
     const std::optional<TagPair> tags = sizeTags(size.text);

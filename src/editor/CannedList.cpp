@@ -1,7 +1,6 @@
 #include "app/Unit1.h"
 
 #include "platform/Controls.h"
-#include "platform/SortedItems.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,31 +13,27 @@
 void TForm1::SelectCanned(int position)
 {
     const QString name = Canned->item(position)->text();
+    OpenText::Outcome outcome;
     try {
-        if (!CurrentCanned.isEmpty()) {
-            if (SubcatList->isEnabled())
-                SaveEditorToFile(CurrentCanned + u'.' + SubcatList->currentText());
-            SaveEditorToFile(CurrentCanned + QStringLiteral(".txt"));
-        }
-        LoadEditorFromFile(name + QStringLiteral(".txt"));
+        outcome = openText().saveBeforeLeaving(editorText(), editorEdited());
+        Canned2->document()->setModified(editorEdited());
+        showFile(name);
     } catch (...) {
+        tellConflicts(outcome);
         // Whether the text shown could not be written back or the chosen one
         // could not be read, the text shown still belongs to the canned speech
-        // that stays current, so the list shows that one again.
-        Canned->setCurrentRow(CurrentCanned.isEmpty() ? -1 : sorteditems::indexOf(Canned, CurrentCanned));
+        // that stays open, so the list shows that one again.
+        Canned->setCurrentRow(openText().isOpen() ? rowOfTitle(openText().title()) : -1);
         throw;
     }
-    CurrentCanned = name;
+    tellConflicts(outcome);
     UpdateSubcatControls();
-    Canned2->setEnabled(true);
-    BBCode->setEnabled(true);
 }
 
 void TForm1::CannedClick()
 {
     if (Canned->currentRow() < 0) {
-        Canned2->setEnabled(false);
-        BBCode->setEnabled(false);
+        updateControlStates();
         return;
     }
     SelectCanned(Canned->currentRow());
@@ -53,8 +48,8 @@ void TForm1::CannedMouseDown(Qt::MouseButton button, const QPoint &position, con
             SelectCanned(index.row());
         }
         PopupMenu2->popup(globalPosition);
-    } else if (button == Qt::LeftButton && SubcatList->isEnabled()) {
-        SaveEditorToFile(CurrentCanned + u'.' + SubcatList->currentText());
+    } else if (button == Qt::LeftButton && openText().showsSubcat()) {
+        saveOpenText();
     }
 }
 
@@ -91,22 +86,15 @@ void TForm1::Canned2KeyDown(QKeyEvent *event)
 {
     if (!(event->modifiers() & Qt::ControlModifier))
         return;
-    if (event->key() == Qt::Key_A) {
+    if (event->key() == Qt::Key_A)
         Canned2->selectAll();
-    } else if (event->key() == Qt::Key_O) {
-        const QString name = selectedCannedName();
-        if (SubcatList->isEnabled())
-            LoadEditorFromFile(name + u'.' + SubcatList->currentText());
-        else
-            LoadEditorFromFile(name + QStringLiteral(".txt"));
-    }
+    else if (event->key() == Qt::Key_O && openText().isOpen())
+        showFile(openText().title(), openText().subcat());
 }
 
 void TForm1::Canned2Enter()
 {
-    const bool selected = Canned->currentRow() >= 0;
-    Canned2->setEnabled(selected);
-    BBCode->setEnabled(selected);
+    updateControlStates();
 }
 
 void TForm1::BBCodeEnter()

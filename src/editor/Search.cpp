@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "i18n/UiTextKeys.h"
 
 #include "NameMatch.h"
 #include "platform/Controls.h"
@@ -46,7 +47,7 @@ void TForm1::RechercheChange()
 
 void TForm1::RechercheClick()
 {
-    if (SearchPromptShown && Recherche->text() == LocalText(QStringLiteral("Recherche"))) {
+    if (SearchPromptShown && Recherche->text() == LocalText(uitext::Recherche)) {
         SearchPromptShown = false;
         Recherche->clear();
     }

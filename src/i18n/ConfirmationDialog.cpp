@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "i18n/UiTextKeys.h"
 
 int TForm1::MessageDlgF(const QString &msg, const QString &caption, DialogType type,
                         const QList<ModalResult> &buttons, int /*helpContext: no help system here*/)
@@ -8,7 +9,7 @@ int TForm1::MessageDlgF(const QString &msg, const QString &caption, DialogType t
     request.title = caption;
     request.type = type;
     request.buttons = buttons;
-    request.buttonCaptions.insert(mrYes, LocalText(QStringLiteral("Oui")));
-    request.buttonCaptions.insert(mrNo, LocalText(QStringLiteral("Non")));
+    request.buttonCaptions.insert(mrYes, LocalText(uitext::Oui));
+    request.buttonCaptions.insert(mrNo, LocalText(uitext::Non));
     return dialogs().messageBox(this, request);
 }

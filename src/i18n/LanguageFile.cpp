@@ -1,4 +1,6 @@
 #include "app/Unit1.h"
+#include "i18n/UiTextKeys.h"
+#include "app/SettingKeys.h"
 
 #include "platform/Controls.h"
 
@@ -7,43 +9,44 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-QString TForm1::LocalText(const QString &key) const
+QString TForm1::LocalText(const UiTextKey &key) const
 {
-    if (!LangIni || Langue2->currentIndex() < 0)
-        return {};
-    return LangIni->readString(Langue2->currentText(), key);
+    const bool inFile = LangIni && Langue2->currentIndex() >= 0 && LangIni->valueExists(Langue2->currentText(), key.key());
+    if (!inFile)
+        return key.fallback ? QString::fromUtf8(key.fallback) : QString();
+    return LangIni->readString(Langue2->currentText(), key.key());
 }
 
 void TForm1::ApplyUITexts()
 {
-    const auto text = [this](const char *key) { return LocalText(QLatin1String(key)); };
-    AjouterunCannedSpeech1->setText(text("Ajouter"));
-    SupprimerleCannedSpeech1->setText(text("Supprimer"));
-    RenommerleCannedSpeech1->setText(text("Modifier"));
-    Couleur->setText(text("Couleur"));
-    Taille->setText(text("Taille"));
-    List2->setText(text("Liste"));
-    Code->setText(text("Code"));
-    CopierleCanned1->setText(text("CopierPressePapier"));
-    Quote->setText(text("Citation"));
-    ForumsEtLangues->setTitle(u' ' + text("ForumsEtLangues") + u' ');
-    Recherche->setText(text("Recherche"));
-    Ajouter2->setText(text("AjouterForum"));
-    Modifier2->setText(text("ModifierForum"));
-    Supprimer2->setText(text("SupprimerForum"));
-    ValidateCaption = text("Valider");
-    CancelCaption = text("Annuler");
-    subcatinc->setToolTip(text("SubCatInc"));
-    Button3->setToolTip(text("AddSubCanned"));
-    Button4->setToolTip(text("RenSubCanned"));
-    Button2->setToolTip(text("DelSubCanned"));
-    Button1->setText(text("CopyBtn"));
-    P->setText(text("Previsu"));
+    const auto text = [this](const UiTextKey &key) { return LocalText(key); };
+    AjouterunCannedSpeech1->setText(text(uitext::Ajouter));
+    SupprimerleCannedSpeech1->setText(text(uitext::Supprimer));
+    RenommerleCannedSpeech1->setText(text(uitext::Modifier));
+    Couleur->setText(text(uitext::Couleur));
+    Taille->setText(text(uitext::Taille));
+    List2->setText(text(uitext::Liste));
+    Code->setText(text(uitext::Code));
+    CopierleCanned1->setText(text(uitext::CopierPressePapier));
+    Quote->setText(text(uitext::Citation));
+    ForumsEtLangues->setTitle(u' ' + text(uitext::ForumsEtLangues) + u' ');
+    Recherche->setText(text(uitext::Recherche));
+    Ajouter2->setText(text(uitext::AjouterForum));
+    Modifier2->setText(text(uitext::ModifierForum));
+    Supprimer2->setText(text(uitext::SupprimerForum));
+    ValidateCaption = text(uitext::Valider);
+    CancelCaption = text(uitext::Annuler);
+    subcatinc->setToolTip(text(uitext::SubCatInc));
+    Button3->setToolTip(text(uitext::AddSubCanned));
+    Button4->setToolTip(text(uitext::RenSubCanned));
+    Button2->setToolTip(text(uitext::DelSubCanned));
+    Button1->setText(text(uitext::CopyBtn));
+    P->setText(text(uitext::Previsu));
 }
 
 void TForm1::Langue2Change()
 {
     ApplyUITexts();
     SearchPromptShown = true;
-    writeSetting(QStringLiteral("Langue2"), Langue2->currentIndex() < 0 ? QString() : Langue2->currentText());
+    writeSetting(setting::Language, Langue2->currentIndex() < 0 ? QString() : Langue2->currentText());
 }

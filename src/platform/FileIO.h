@@ -15,6 +15,5 @@ QByteArray readAll(const QString &path);
 void writeAtomically(const QString &path, const QByteArray &bytes);
 
 bool exists(const QString &path);
-bool isDirectory(const QString &path);
 
 } // namespace fileio

@@ -79,4 +79,22 @@ int indexOf(const QListWidget *list, const QString &text)
     return -1;
 }
 
+QStringList texts(const QComboBox *list)
+{
+    QStringList result;
+    result.reserve(list->count());
+    for (int row = 0; row < list->count(); ++row)
+        result.append(list->itemText(row));
+    return result;
+}
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList result;
+    result.reserve(list->count());
+    for (int row = 0; row < list->count(); ++row)
+        result.append(list->item(row)->text());
+    return result;
+}
+
 } // namespace sorteditems

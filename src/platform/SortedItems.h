@@ -17,4 +17,8 @@ void addAll(QListWidget *list, const QStringList &texts);
 int indexOf(const QComboBox *list, const QString &text);
 int indexOf(const QListWidget *list, const QString &text);
 
+// Every entry's text, in the list's order.
+QStringList texts(const QComboBox *list);
+QStringList texts(const QListWidget *list);
+
 } // namespace sorteditems

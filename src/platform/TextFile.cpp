@@ -13,6 +13,8 @@ namespace {
 // text; no forum message comes near this.
 constexpr qint64 kLargestText = 4 * 1024 * 1024;
 
+} // namespace
+
 void checkSize(const QString &path)
 {
     const qint64 size = QFileInfo(path).size();
@@ -22,6 +24,8 @@ void checkSize(const QString &path)
                             .arg(double(size) / (1024 * 1024), 0, 'f', 1)
                             .arg(kLargestText / (1024 * 1024)));
 }
+
+namespace {
 
 // A file that cannot be read is written as a new one.
 textcodec::Encoding encodingOnDisk(const QString &path)
@@ -55,19 +59,29 @@ QString normalizeLineEnds(const QString &text)
     return out;
 }
 
+QString decode(const QByteArray &bytes, textcodec::Encoding *encoding)
+{
+    const auto decoded = textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
+    *encoding = decoded.encoding;
+    return normalizeLineEnds(QString::fromStdString(decoded.utf8));
+}
+
+QByteArray encode(const QString &text, textcodec::Encoding encoding)
+{
+    const std::string bytes = textcodec::encode(text.toStdString(), encoding);
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
 QString load(const QString &path)
 {
     checkSize(path);
-    const QByteArray bytes = fileio::readAll(path);
-    const auto decoded = textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
-    return normalizeLineEnds(QString::fromStdString(decoded.utf8));
+    textcodec::Encoding encoding;
+    return decode(fileio::readAll(path), &encoding);
 }
 
 void save(const QString &path, const QString &text)
 {
-    const std::string utf8 = text.toStdString();
-    const std::string bytes = textcodec::encode(utf8, encodingOnDisk(path));
-    fileio::writeAtomically(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
+    fileio::writeAtomically(path, encode(text, encodingOnDisk(path)));
 }
 
 } // namespace textfile

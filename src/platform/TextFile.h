@@ -1,5 +1,8 @@
 #pragma once
 
+#include "TextCodec.h"
+
+#include <QByteArray>
 #include <QString>
 
 // Canned-speech text files. The text is held with CR LF line ends; on disk it
@@ -9,9 +12,18 @@ namespace textfile {
 // The whole file, every lone CR and lone LF turned into a CR LF pair.
 QString load(const QString &path);
 
+// A file's bytes as text with CR LF line ends, and the encoding they were in.
+QString decode(const QByteArray &bytes, textcodec::Encoding *encoding);
+// Text as the bytes of a file in `encoding`, or in UTF-8 when Windows-1252
+// cannot hold it.
+QByteArray encode(const QString &text, textcodec::Encoding encoding);
+
 // Writes `text` as it stands, in the encoding of the file it replaces
 // (Windows-1252 for a new file, UTF-8 when Windows-1252 cannot hold it).
 void save(const QString &path, const QString &text);
+
+// Refuses (FileError) a file too large for the editor to take with comfort.
+void checkSize(const QString &path);
 
 QString normalizeLineEnds(const QString &text);
 

@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "i18n/UiTextKeys.h"
 
 #include "render/PhpbbNormalization.h"
 
@@ -18,7 +19,7 @@ void TForm1::Button6Click()
         // The report's lines end in CR LF; a message box breaks lines at LF.
         QString report = QString::fromStdString(render::phpbbReport(counts));
         report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        const QString advice = LocalText(needed ? QStringLiteral("NeedConv") : QStringLiteral("NoNeedConv"));
+        const QString advice = LocalText(needed ? uitext::NeedConv : uitext::NoNeedConv);
 
         MessageRequest request;
         request.text = report + QStringLiteral("\n---\n") + advice;

@@ -1,10 +1,11 @@
 #include "app/Unit1.h"
+#include "i18n/UiTextKeys.h"
 
 #include "platform/Controls.h"
 #include "platform/SortedItems.h"
 #include "store/CannedFiles.h"
+#include "store/NameRules.h"
 #include "store/NewEntries.h"
-#include "store/ShownText.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -14,15 +15,6 @@
 
 namespace {
 
-// Another row than `row` holds `name`, ignoring case.
-bool anotherRowHolds(const QListWidget *list, int row, const QString &name)
-{
-    for (int other = 0; other < list->count(); ++other)
-        if (other != row && list->item(other)->text().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 // A main file that is already on disk (made since the scan) is taken as it
 // is, never emptied.
 bool makeMainFile(const QString &path)
@@ -31,38 +23,46 @@ bool makeMainFile(const QString &path)
     return error == 0 || (error == EEXIST && QFileInfo(path).isFile());
 }
 
+// A command on the selected row must not carry the open text into another
+// canned speech's files.
+bool selectedRowIsOpen(const TForm1 &form)
+{
+    return !form.openText().isOpen() || form.openText().title() == form.selectedCannedName();
+}
+
 } // namespace
 
 bool TForm1::DeleteCannedFiles()
 {
-    return store::deleteCannedFiles(StoreRoot + CurrentForum, selectedCannedName());
+    return store::deleteCannedFiles(store().currentFolder(), selectedCannedName());
 }
 
 bool TForm1::RenameCannedFiles(const QString &newName)
 {
-    return store::renameCannedFiles(StoreRoot + CurrentForum, selectedCannedName(), newName);
+    return store::renameCannedFiles(store().currentFolder(), selectedCannedName(), newName);
 }
 
 void TForm1::AjouterunCannedSpeech1Click()
 {
     if (!forumChosen()) {
-        dialogs().showMessage(this, LocalText(QStringLiteral("ChoisirForum")));
+        dialogs().showMessage(this, LocalText(uitext::ChoisirForum));
         return;
     }
-    const TitleAnswer answer = AskTitle(LocalText(QStringLiteral("NewC")), QString());
+    const TitleAnswer answer = AskTitle(LocalText(uitext::NewC), QString());
     if (!answer.validated)
         return;
     const QString title = answer.text;
-    if (sorteditems::indexOf(Canned, title) >= 0)
+    // A file of that very name made since the scan is taken as it is below.
+    if (sorteditems::indexOf(Canned, title) >= 0 || store().titleTaken(title, title))
         return;
     if (HasForbiddenChars()) {
-        dialogs().showMessage(this, LocalText(QStringLiteral("Caract\u00e8resInterdits")));
+        dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
         return;
     }
     // The text being edited reaches its file before anything changes.
-    shown::saveText(*this);
-    if (!makeMainFile(forumFilePath(title + QStringLiteral(".txt")))) {
-        dialogs().showMessage(this, LocalText(QStringLiteral("ImpossibleAjouter")));
+    saveOpenText();
+    if (!makeMainFile(store().filePath(title + QStringLiteral(".txt")))) {
+        dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
         return;
     }
     const int row = sorteditems::add(Canned, title);
@@ -73,56 +73,60 @@ void TForm1::AjouterunCannedSpeech1Click()
 
 void TForm1::SupprimerleCannedSpeech1Click()
 {
-    if (Canned->currentRow() < 0 || !forumChosen() || !shown::belongsToSelectedRow(*this)) {
-        dialogs().showMessage(this, LocalText(QStringLiteral("ChoisirForum")));
+    if (Canned->currentRow() < 0 || !forumChosen() || !selectedRowIsOpen(*this)) {
+        dialogs().showMessage(this, LocalText(uitext::ChoisirForum));
         return;
     }
-    if (MessageDlgF(LocalText(QStringLiteral("SupprimerCanned")), QStringLiteral("Confirmation"),
-                    DialogType::Confirmation, {mrYes, mrNo}) != mrYes)
+    // Exactly the canned speech shown, which the question names.
+    if (MessageDlgF(LocalText(uitext::SupprimerCanned) + QStringLiteral("\n\n") + selectedCannedName(),
+                    QStringLiteral("Confirmation"), DialogType::Confirmation, {mrYes, mrNo}) != mrYes)
         return;
     if (!DeleteCannedFiles()) {
-        dialogs().showMessage(this, LocalText(QStringLiteral("ImpossibleSupprimer")));
-        shown::dropVanishedSubcats(*this);
+        dialogs().showMessage(this, LocalText(uitext::ImpossibleSupprimer));
+        refreshFromDisk();
         return;
     }
     delete Canned->takeItem(Canned->currentRow());
     Canned->setCurrentRow(-1);
+    // Deletions are for good: the text goes with its files.
+    openText().forget();
     Canned2->clear();
-    Canned2->setEnabled(false);
     SubcatList->clear();
-    DisableSubcatControls();
-    CurrentCanned.clear();
+    updateControlStates();
+    followStore();
 }
 
 void TForm1::RenommerleCannedSpeech1Click()
 {
-    if (Canned->currentRow() < 0 || !forumChosen() || !shown::belongsToSelectedRow(*this))
+    if (Canned->currentRow() < 0 || !forumChosen() || !selectedRowIsOpen(*this))
         return;
     const int row = Canned->currentRow();
-    const TitleAnswer answer = AskTitle(LocalText(QStringLiteral("RenC")), selectedCannedName());
+    const QString oldTitle = selectedCannedName();
+    const TitleAnswer answer = AskTitle(LocalText(uitext::RenC), oldTitle);
     if (!answer.validated)
         return;
     const QString title = answer.text;
     if (HasForbiddenChars()) {
-        dialogs().showMessage(this, LocalText(QStringLiteral("Caract\u00e8resInterdits")));
+        dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
         return;
     }
     // Its own name in another case is a rename like any other.
-    if (title == selectedCannedName() || anotherRowHolds(Canned, row, title)) {
-        dialogs().showMessage(this, LocalText(QStringLiteral("ImpossibleModifier")));
+    if (title == oldTitle || store().titleTaken(title, oldTitle)
+        || store::nameTaken(sorteditems::texts(Canned), title, oldTitle)) {
+        dialogs().showMessage(this, LocalText(uitext::ImpossibleModifier));
         return;
     }
-    shown::saveText(*this);
+    saveOpenText();
     if (!RenameCannedFiles(title)) {
-        dialogs().showMessage(this, LocalText(QStringLiteral("ImpossibleModifier")));
+        dialogs().showMessage(this, LocalText(uitext::ImpossibleModifier));
         return;
     }
     delete Canned->takeItem(row);
     Canned->setCurrentRow(sorteditems::add(Canned, title));
-    if (!CurrentCanned.isEmpty()) {
-        CurrentCanned = title;
+    if (openText().isOpen()) {
+        openText().relocate(store().currentFolder(), store().currentForum(), title, openText().subcat());
         UpdateSubcatControls();
     }
-    Canned2->setEnabled(true);
-    BBCode->setEnabled(true);
+    updateControlStates();
+    followStore();
 }

@@ -1,4 +1,6 @@
 #include "app/Unit1.h"
+#include "i18n/UiTextKeys.h"
+#include "app/SettingKeys.h"
 
 #include "platform/Controls.h"
 #include "platform/SortedItems.h"
@@ -6,11 +8,19 @@
 #include "store/FolderTree.h"
 #include "store/NewEntries.h"
 #include "store/NoReplaceRename.h"
-#include "store/ShownText.h"
 
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+
+namespace {
+
+int rowOfExactly(const DropDownList *list, const QString &text)
+{
+    return list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
+} // namespace
 
 void TForm1::ForumChange()
 {
@@ -20,83 +30,90 @@ void TForm1::ForumChange()
         return;
     }
     try {
-        shown::saveText(*this);
+        closeOpenText();
     } catch (...) {
         // The forum left stays current: the selector names it again.
-        Forum->setCurrentIndex(Forum->findText(CurrentForum, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        Forum->setCurrentIndex(rowOfExactly(Forum, store().currentForum()));
         throw;
     }
-    CurrentCanned.clear();
-    SubcatList->clear();
-    DisableSubcatControls();
-    Canned2->clear();
     Canned->clear();
-    CurrentForum = Forum->currentText();
-    writeSetting(QStringLiteral("Langue"), CurrentForum);
-    BBCode->setEnabled(true);
-    Scan(StoreRoot + CurrentForum);
+    store().setCurrentForum(Forum->currentText());
+    writeSetting(setting::Forum, store().currentForum());
+    Scan(store().currentFolder());
+    updateControlStates();
+    followStore();
     TrimWorkingSet();
 }
 
 void TForm1::Ajouter2Click()
 {
-    const TitleAnswer answer = AskTitle(LocalText(QStringLiteral("NewC")), QString());
+    const TitleAnswer answer = AskTitle(LocalText(uitext::NewC), QString());
     if (answer.validated) {
         const QString name = answer.text;
-        if (sorteditems::indexOf(Forum, name) >= 0) {
-            dialogs().showMessage(this, LocalText(QStringLiteral("ImpossibleAjouter")));
+        // A folder of that very name made since the scan is reported below.
+        if (sorteditems::indexOf(Forum, name) >= 0 || store().forumTaken(name, name)) {
+            dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
         } else if (HasForbiddenChars()) {
-            dialogs().showMessage(this, LocalText(QStringLiteral("Caract\u00e8resInterdits")));
-        } else if (const int error = store::createFolder(StoreRoot + name); error != 0) {
+            dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
+        } else if (const int error = store::createFolder(store().forumFolder(name)); error != 0) {
             dialogs().showMessage(this, QStringLiteral("Erreur") + QString::number(error));
         } else {
             sorteditems::add(Forum, name);
         }
     }
     // Whatever happened, the user can choose a forum right away.
-    shown::openList(Forum);
+    openList(Forum);
 }
 
 void TForm1::Modifier2Click()
 {
     if (Forum->currentText().isEmpty())
         return;
-    const TitleAnswer answer = AskTitle(LocalText(QStringLiteral("RenC")), Forum->currentText());
+    const QString oldName = store().currentForum();
+    const TitleAnswer answer = AskTitle(LocalText(uitext::RenC), Forum->currentText());
     if (!answer.validated)
         return;
     const QString name = answer.text;
     if (HasForbiddenChars()) {
-        dialogs().showMessage(this, LocalText(QStringLiteral("Caract\u00e8resInterdits")));
+        dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
         return;
     }
-    if (!store::renameNoReplace(StoreRoot + CurrentForum, StoreRoot + name)) {
-        dialogs().showMessage(this, LocalText(QStringLiteral("ImpossibleModifier")));
+    // Its own name in another case is a rename like any other.
+    if (store().forumTaken(name, oldName)
+        || !store::renameNoReplace(store().forumFolder(oldName), store().forumFolder(name))) {
+        dialogs().showMessage(this, LocalText(uitext::ImpossibleModifier));
         return;
     }
-    Forum->removeItem(Forum->currentIndex());
+    Forum->removeItem(rowOfExactly(Forum, oldName));
     Forum->setCurrentIndex(sorteditems::add(Forum, name));
-    CurrentForum = name;
-    writeSetting(QStringLiteral("Langue"), name);
+    store().setCurrentForum(name);
+    if (openText().isOpen())
+        openText().relocate(store().currentFolder(), name, openText().title(), openText().subcat());
+    followStore();
+    writeSetting(setting::Forum, name);
 }
 
 void TForm1::Supprimer2Click()
 {
     if (Forum->currentText().isEmpty())
         return;
-    if (MessageDlgF(LocalText(QStringLiteral("SupprimerForumC")), QStringLiteral("Confirmation"),
-                    DialogType::Confirmation, {mrYes, mrNo}) != mrYes)
-        return;
+    // Exactly the forum shown, which the question names.
     const QString name = Forum->currentText();
-    if (!DeleteFolderTree(StoreRoot + name)) {
-        dialogs().showMessage(this, LocalText(QStringLiteral("ImpossibleSupprimer")));
+    if (MessageDlgF(LocalText(uitext::SupprimerForumC) + QStringLiteral("\n\n") + name,
+                    QStringLiteral("Confirmation"), DialogType::Confirmation, {mrYes, mrNo}) != mrYes)
+        return;
+    if (!DeleteFolderTree(store().forumFolder(name))) {
+        dialogs().showMessage(this, LocalText(uitext::ImpossibleSupprimer));
         return;
     }
-    Forum->removeItem(sorteditems::indexOf(Forum, name));
+    Forum->removeItem(rowOfExactly(Forum, name));
     Forum->setCurrentIndex(-1);
+    // Deletions are for good: the text goes with its files.
+    openText().forget();
+    store().setCurrentForum({});
     Canned2->clear();
     Canned->clear();
-    CurrentCanned.clear();
     SubcatList->clear();
-    DisableSubcatControls();
-    BBCode->setEnabled(false);
+    updateControlStates();
+    followStore();
 }

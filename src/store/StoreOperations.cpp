@@ -1,14 +1,18 @@
 #include "app/Unit1.h"
+#include "i18n/UiTextKeys.h"
+#include "app/SettingKeys.h"
 
 #include "platform/Controls.h"
 #include "platform/SortedItems.h"
-#include "platform/TextFile.h"
-#include "store/CannedFiles.h"
+#include "store/NameRules.h"
 #include "store/StoreLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -25,24 +29,23 @@ void TForm1::SetUpStoreRoot()
 {
     // The value is kept as written, so that a settings file that cannot be
     // written still gives the store its folder.
-    QString root = readSetting(QStringLiteral("Canneds"));
+    QString root = readSetting(setting::StoreFolder);
     if (root.isEmpty()) {
         root = m_exeDir + QStringLiteral("Canneds/");
-        writeSetting(QStringLiteral("Canneds"), root);
+        writeSetting(setting::StoreFolder, root);
     }
     if (!root.endsWith(u'/')) {
         root += u'/';
-        writeSetting(QStringLiteral("Canneds"), root);
+        writeSetting(setting::StoreFolder, root);
     }
-    StoreRoot = root;
+    m_store.setRoot(root);
     // One level only; a store that cannot be made shows no forum.
-    QDir().mkdir(StoreRoot);
+    QDir().mkdir(root);
 }
 
 void TForm1::ScanDirectory(const QString &folder)
 {
-    const QString root = store::slach(folder);
-    const QStringList names = store::forumFolders(root);
+    const QStringList names = store::forumFolders(store::slach(folder));
     for (const QString &name : names)
         sorteditems::add(Forum, name);
     if (!names.isEmpty())
@@ -57,11 +60,6 @@ void TForm1::Scan(const QString &folder)
         handlePendingEvents();
 }
 
-QString TForm1::forumFilePath(const QString &name) const
-{
-    return StoreRoot + CurrentForum + u'/' + name;
-}
-
 bool TForm1::forumChosen() const
 {
     return Forum->currentIndex() >= 0;
@@ -73,18 +71,39 @@ QString TForm1::selectedCannedName() const
     return item ? item->text() : QString();
 }
 
-bool TForm1::SaveEditorToFile(const QString &name)
+int TForm1::rowOfTitle(const QString &title) const
 {
-    textfile::save(forumFilePath(name), editorText());
-    return true;
+    return int(store::indexOfName(sorteditems::texts(Canned), title));
 }
 
-bool TForm1::LoadEditorFromFile(const QString &name)
+bool TForm1::editorEdited() const
+{
+    return m_openText.isOpen() && Canned2->document()->isModified() && editorText() != m_openText.loadedText();
+}
+
+void TForm1::showFile(const QString &title, const QString &subcat)
 {
     // Read first: a file that cannot be read leaves the editor as it was.
-    const QString text = textfile::load(forumFilePath(name));
-    setEditorText(text);
-    return true;
+    loadEditorText(m_openText.open(m_store.currentFolder(), m_store.currentForum(), title, subcat));
+    followStore();
+}
+
+void TForm1::saveOpenText()
+{
+    const OpenText::Outcome outcome = m_openText.save(editorText(), editorEdited());
+    Canned2->document()->setModified(editorEdited());
+    tellConflicts(outcome);
+}
+
+void TForm1::closeOpenText()
+{
+    const OpenText::Outcome outcome = m_openText.save(editorText(), editorEdited());
+    m_openText.forget();
+    Canned2->clear();
+    SubcatList->clear();
+    updateControlStates();
+    followStore();
+    tellConflicts(outcome);
 }
 
 bool TForm1::FillSubcatList(const QString &title)
@@ -92,41 +111,53 @@ bool TForm1::FillSubcatList(const QString &title)
     SubcatList->clear();
     // Only names whose file is there: with canned speeches N and N.x, the
     // subcategories of N.x also match N's pattern but are not N's files.
-    const QStringList names = store::ownSubcatNames(StoreRoot + CurrentForum, title);
+    const QStringList names = m_store.subcats(title);
     if (names.isEmpty())
         return false;
     SubcatList->addItems(names);
     handlePendingEvents();
-    LoadEditorFromFile(selectedCannedName() + u'.' + names.first());
+    showFile(title, names.first());
     SubcatList->setCurrentIndex(0);
     return true;
 }
 
 void TForm1::UpdateSubcatControls()
 {
-    // Disabled until the first subcategory is shown, so that a failed load
-    // never leaves the editor's text bound to a subcategory's file.
-    DisableSubcatControls();
-    if (FillSubcatList(selectedCannedName()))
-        EnableSubcatControls();
+    const QString title = m_openText.title();
+    if (!FillSubcatList(title) && m_openText.showsSubcat()) {
+        // The shown subcategory has gone: the editor keeps its text, which
+        // goes to the main file when it is written back.
+        m_openText.adopt({});
+        Canned2->document()->setModified(editorText() != m_openText.loadedText());
+    }
+    updateControlStates();
 }
 
-static void setSubcatControlsEnabled(TForm1 &form, bool enabled)
+void TForm1::updateControlStates()
 {
-    form.SubcatList->setEnabled(enabled);
-    form.subcatinc->setEnabled(enabled);
-    form.Button2->setEnabled(enabled);
-    form.Button4->setEnabled(enabled);
+    const bool subcatShown = m_openText.showsSubcat();
+    for (QWidget *control : {static_cast<QWidget *>(SubcatList), static_cast<QWidget *>(subcatinc),
+                             static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button4)})
+        control->setEnabled(subcatShown);
+    const bool textOpen = m_openText.isOpen() && Canned->currentRow() >= 0;
+    Canned2->setEnabled(textOpen);
+    BBCode->setEnabled(textOpen);
 }
 
-bool TForm1::EnableSubcatControls()
+void TForm1::tellConflicts(const OpenText::Outcome &outcome)
 {
-    setSubcatControlsEnabled(*this, true);
-    return true;
+    if (outcome.conflictCopies.isEmpty())
+        return;
+    QStringList lines;
+    for (qsizetype i = 0; i < outcome.conflictCopies.size(); ++i)
+        lines.append(LocalText(uitext::ConflitGarde)
+                         .arg(outcome.conflictedFiles.at(i), outcome.conflictCopies.at(i)));
+    dialogs().showMessage(this, lines.join(u'\n'));
 }
 
-bool TForm1::DisableSubcatControls()
+void TForm1::openList(DropDownList *list)
 {
-    setSubcatControlsEnabled(*this, false);
-    return true;
+    if (!list->isDroppedDown())
+        list->showPopup();
+    list->setFocus();
 }

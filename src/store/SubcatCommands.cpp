@@ -1,11 +1,11 @@
 #include "app/Unit1.h"
+#include "i18n/UiTextKeys.h"
 
 #include "platform/Controls.h"
 #include "platform/FileIO.h"
 #include "platform/TextFile.h"
 #include "store/NewEntries.h"
 #include "store/NoReplaceRename.h"
-#include "store/ShownText.h"
 #include "store/SubcatNaming.h"
 
 #include <QFile>
@@ -14,16 +14,11 @@
 
 namespace {
 
-bool subcatShown(const TForm1 &form)
-{
-    return shown::subcatRow(form) >= 0;
-}
-
 // The buttons refresh the selector from the selected row's name, which must
 // then be the canned speech whose text the editor holds.
 bool subcatButtonsApply(const TForm1 &form)
 {
-    return subcatShown(form) && shown::belongsToSelectedRow(form);
+    return form.openText().showsSubcat() && form.openText().title() == form.selectedCannedName();
 }
 
 bool listHolds(const QAbstractItemModel *list, const QString &name, Qt::CaseSensitivity sensitivity)
@@ -34,15 +29,19 @@ bool listHolds(const QAbstractItemModel *list, const QString &name, Qt::CaseSens
     return list->rowCount() > 0 && !list->match(list->index(0, 0), Qt::DisplayRole, name, 1, flags).isEmpty();
 }
 
+int rowOfExactly(const DropDownList *list, const QString &text)
+{
+    return list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
 // The first subcategory takes over the text of the canned speech. It appears
 // only with that text: a file that cannot be written is taken away again.
-// Both ways of adding give whether the selector is then to be refreshed and
-// opened for the user to pick.
 bool addFirstSubcat(TForm1 &form)
 {
-    const QString path = form.forumFilePath(form.CurrentCanned + u'.' + store::firstSubcatName(form.CurrentCanned));
+    const QString title = form.openText().title();
+    const QString path = form.store().filePath(title + u'.' + store::firstSubcatName(title));
     if (store::createEmptyFile(path) != 0) {
-        form.dialogs().showMessage(&form, form.LocalText(QStringLiteral("ImpossibleAjouter")));
+        form.dialogs().showMessage(&form, form.LocalText(uitext::ImpossibleAjouter));
         return false;
     }
     try {
@@ -54,69 +53,104 @@ bool addFirstSubcat(TForm1 &form)
     return true;
 }
 
-bool addNamedSubcat(TForm1 &form)
+enum class NamedAdd { Added, Refused, Nothing };
+
+NamedAdd addNamedSubcat(TForm1 &form)
 {
-    const TForm1::TitleAnswer answer = form.AskTitle(form.LocalText(QStringLiteral("NewC")), QString());
+    const TForm1::TitleAnswer answer = form.AskTitle(form.LocalText(uitext::NewC), QString());
     if (!answer.validated)
-        return false;
+        return NamedAdd::Nothing;
     const QString name = answer.text;
-    const auto tell = [&form](const char *key) { form.dialogs().showMessage(&form, form.LocalText(QString::fromUtf8(key))); };
+    const QString title = form.openText().title();
+    const auto tell = [&form](const UiTextKey &key) { form.dialogs().showMessage(&form, form.LocalText(key)); };
     if (listHolds(form.Canned->model(), name, Qt::CaseSensitive))
-        tell("NomPris");
+        tell(uitext::NomPris);
     if (listHolds(form.Canned->model(), name, Qt::CaseInsensitive))
-        return false;
-    if (listHolds(form.SubcatList->model(), name, Qt::CaseInsensitive)) {
-        tell("NomPris");
-        return false;
+        return NamedAdd::Nothing;
+    if (listHolds(form.SubcatList->model(), name, Qt::CaseInsensitive) || form.store().subcatTaken(title, name)) {
+        tell(uitext::NomPris);
+        return NamedAdd::Nothing;
     }
     if (form.HasForbiddenChars() || !store::isSubcatName(name)) {
-        tell("Caract\u00e8resInterdits");
-        return true;
+        tell(uitext::CaracteresInterdits);
+        return NamedAdd::Refused;
     }
-    if (store::createEmptyFile(form.forumFilePath(form.CurrentCanned + u'.' + name)) != 0) {
-        tell("ImpossibleAjouter");
-        return false;
+    if (store::createEmptyFile(form.store().filePath(title + u'.' + name)) != 0) {
+        tell(uitext::ImpossibleAjouter);
+        return NamedAdd::Nothing;
     }
-    return true;
+    return NamedAdd::Added;
+}
+
+// Shows the subcategory at `row`, the shown one written back first. When the
+// write or the load fails, the selector names the shown one again.
+void switchSubcat(TForm1 &form, int row)
+{
+    const int shownRow = rowOfExactly(form.SubcatList, form.openText().subcat());
+    try {
+        form.saveOpenText();
+        form.showFile(form.openText().title(), form.SubcatList->itemText(row));
+    } catch (...) {
+        form.SubcatList->setCurrentIndex(shownRow);
+        throw;
+    }
+    form.SubcatList->setCurrentIndex(row);
 }
 
 } // namespace
 
 void TForm1::SubcatListDropDown()
 {
-    if (subcatShown(*this))
-        SaveEditorToFile(shown::subcatFile(*this));
+    if (openText().showsSubcat())
+        saveOpenText();
 }
 
 void TForm1::SubcatListClick()
 {
-    if (subcatShown(*this))
-        shown::switchSubcat(*this, SubcatList->currentIndex());
+    if (openText().showsSubcat())
+        switchSubcat(*this, SubcatList->currentIndex());
 }
 
 void TForm1::SubcatListChange()
 {
-    if (subcatShown(*this))
-        SaveEditorToFile(shown::subcatFile(*this));
+    if (openText().showsSubcat())
+        saveOpenText();
 }
 
 void TForm1::subcatincClick()
 {
-    if (subcatShown(*this))
-        shown::switchSubcat(*this, (shown::subcatRow(*this) + 1) % SubcatList->count());
+    if (openText().showsSubcat())
+        switchSubcat(*this, (rowOfExactly(SubcatList, openText().subcat()) + 1) % SubcatList->count());
 }
 
 void TForm1::Button3Click()
 {
-    if (CurrentCanned.isEmpty() || !forumChosen() || !shown::belongsToSelectedRow(*this))
+    if (!openText().isOpen() || !forumChosen() || openText().title() != selectedCannedName())
         return;
-    // The refresh replaces the editor's text, and the choice between the two
-    // ways goes by what is on disk now, so no subcategory file is overwritten.
-    shown::saveText(*this);
-    UpdateSubcatControls();
-    if (SubcatList->isEnabled() ? addNamedSubcat(*this) : addFirstSubcat(*this)) {
+    // The choice between the two ways goes by what is on disk now, so no
+    // subcategory file is overwritten.
+    saveOpenText();
+    if (store().subcats(openText().title()).isEmpty()) {
+        if (addFirstSubcat(*this)) {
+            UpdateSubcatControls();
+            openList(SubcatList);
+        }
+        return;
+    }
+    if (!openText().showsSubcat())
         UpdateSubcatControls();
-        shown::openList(SubcatList);
+    switch (addNamedSubcat(*this)) {
+    case NamedAdd::Added:
+        UpdateSubcatControls();
+        openList(SubcatList);
+        break;
+    case NamedAdd::Refused:
+        // The subcategory shown stays shown; the list shows what is on disk.
+        refreshFromDisk();
+        openList(SubcatList);
+        break;
+    case NamedAdd::Nothing:
+        break;
     }
 }
 
@@ -124,7 +158,7 @@ void TForm1::Button2Click()
 {
     if (!subcatButtonsApply(*this))
         return;
-    const QString file = forumFilePath(shown::subcatFile(*this));
+    const QString file = openText().shownPath();
     MessageRequest request;
     request.text = QStringLiteral("Confirmation");
     request.title = QGuiApplication::applicationDisplayName();
@@ -143,29 +177,37 @@ void TForm1::Button4Click()
 {
     if (!subcatButtonsApply(*this) || !forumChosen())
         return;
-    const QString oldName = SubcatList->itemText(shown::subcatRow(*this));
-    const TitleAnswer answer = AskTitle(LocalText(QStringLiteral("RenC")), oldName);
+    const QString title = openText().title();
+    const QString oldName = openText().subcat();
+    const TitleAnswer answer = AskTitle(LocalText(uitext::RenC), oldName);
     if (!answer.validated)
         return;
     const QString newName = answer.text;
-    if (listHolds(SubcatList->model(), newName, Qt::CaseSensitive))
-        dialogs().showMessage(this, LocalText(QStringLiteral("NomPris")));
+    const bool listed = listHolds(SubcatList->model(), newName, Qt::CaseSensitive);
+    if (listed)
+        dialogs().showMessage(this, LocalText(uitext::NomPris));
     if (listHolds(Canned->model(), newName, Qt::CaseInsensitive))
         return;
-    const bool refused = HasForbiddenChars() || !store::isSubcatName(newName);
-    if (refused)
-        dialogs().showMessage(this, LocalText(QStringLiteral("Caract\u00e8resInterdits")));
-    try {
-        // Written back first, as the refresh shows the first subcategory.
-        SaveEditorToFile(CurrentCanned + u'.' + oldName);
-        // A taken name leaves both files as they are.
-        if (!refused)
-            store::renameNoReplace(forumFilePath(CurrentCanned + u'.' + oldName),
-                                   forumFilePath(CurrentCanned + u'.' + newName));
-        UpdateSubcatControls();
-    } catch (const FileError &) {
-        dialogs().showMessage(this, LocalText(QStringLiteral("ImpossibleAjouter")));
+    // Another subcategory's name in another case is taken too; its own name
+    // in another case is a rename like any other.
+    if (!listed && store().subcatTaken(title, newName, oldName)) {
+        dialogs().showMessage(this, LocalText(uitext::NomPris));
         return;
     }
-    shown::openList(SubcatList);
+    const bool refused = HasForbiddenChars() || !store::isSubcatName(newName);
+    if (refused)
+        dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
+    try {
+        // Written back first, as the refresh shows the first subcategory.
+        saveOpenText();
+        // A taken name leaves both files as they are.
+        if (!refused && store::renameNoReplace(store().filePath(title + u'.' + oldName),
+                                               store().filePath(title + u'.' + newName)))
+            openText().relocate(store().currentFolder(), store().currentForum(), title, newName);
+        UpdateSubcatControls();
+    } catch (const FileError &) {
+        dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
+        return;
+    }
+    openList(SubcatList);
 }

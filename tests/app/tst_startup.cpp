@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 
 #include <QGroupBox>
@@ -31,6 +32,7 @@ private slots:
     void closeSavesTextAndGeometry();
     void languageSwitch();
     void aboutNotice();
+    void searchPromptOpeningASubcatAtStartUp();
 
 private:
     static void makeForum(const TestProgramFolder &folder)
@@ -92,13 +94,13 @@ void StartupTest::restoresSettings()
     QVERIFY2(window.dialogs->shown.isEmpty(), qPrintable(window.dialogs->shown.value(0).text));
     QCOMPARE(window->Forum->count(), 2);
     QCOMPARE(window->Forum->currentText(), QStringLiteral("Forum1"));
-    QCOMPARE(window->CurrentForum, QStringLiteral("Forum1"));
+    QCOMPARE(window->store().currentForum(), QStringLiteral("Forum1"));
     QStringList titles;
     for (int row = 0; row < window->Canned->count(); ++row)
         titles.append(window->Canned->item(row)->text());
     QCOMPARE(titles, (QStringList{u"Aide"_qs, u"Bonjour"_qs, u"merci"_qs}));
     QCOMPARE(window->Canned->currentRow(), -1);
-    QVERIFY(window->CurrentCanned.isEmpty());
+    QVERIFY(window->openText().title().isEmpty());
     QCOMPARE(window->Langue2->currentText(), QStringLiteral("Espagnol"));
     QCOMPARE(window->Langue2->itemText(0), QStringLiteral("Espagnol"));
     QCOMPARE(folder.setting(QStringLiteral("Langue2")), QStringLiteral("Espagnol"));
@@ -113,8 +115,8 @@ void StartupTest::storeRootGetsItsSlash()
     TestProgramFolder folder;
     folder.writeSettings({QStringLiteral("Canneds=") + folder.path() + QStringLiteral("Textes")});
     TestWindow window = openWindow(folder);
-    QCOMPARE(window->StoreRoot, folder.path() + QStringLiteral("Textes/"));
-    QCOMPARE(folder.setting(QStringLiteral("Canneds")), window->StoreRoot);
+    QCOMPARE(window->store().root(), folder.path() + QStringLiteral("Textes/"));
+    QCOMPARE(folder.setting(QStringLiteral("Canneds")), window->store().root());
     QVERIFY(folder.exists(QStringLiteral("Textes")));
 }
 
@@ -148,7 +150,7 @@ void StartupTest::unknownLanguageLeavesTextsEmpty()
     folder.writeSettings({QStringLiteral("Langue2=Klingon")});
     TestWindow window = openWindow(folder);
     QCOMPARE(window->Langue2->currentIndex(), -1);
-    QCOMPARE(window->LocalText(QStringLiteral("NomPris")), QString());
+    QCOMPARE(window->LocalText(uitext::NomPris), QString());
     QCOMPARE(window->Button1->text(), QString());
     QCOMPARE(window->ForumsEtLangues->title(), QStringLiteral("  "));
     QCOMPARE(window.dialogs->texts(ShownDialog::Message), QStringList{QString()});
@@ -317,6 +319,30 @@ void StartupTest::aboutNotice()
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines.first(), QStringLiteral("Tessaloquin v1.39"));
     QVERIFY(!lines.contains(QString()));
+}
+
+void StartupTest::searchPromptOpeningASubcatAtStartUp()
+{
+    // The search box's prompt is set at start-up and, as any text typed
+    // there, chooses the first canned speech whose name holds it.
+    TestProgramFolder folder;
+    folder.write(u"Canneds/Forum1/Aide.txt"_qs, "aide");
+    folder.write(u"Canneds/Forum1/xfr Recherche.txt"_qs, "principal");
+    folder.write(u"Canneds/Forum1/xfr Recherche.Court"_qs, "court");
+    folder.writeSettings({u"Langue=Forum1"_qs, u"Langue2=Fran\u00e7ais"_qs});
+    TestWindow window = openWindow(folder);
+
+    QCOMPARE(window->openText().title(), u"xfr Recherche"_qs);
+    QCOMPARE(window->openText().subcat(), u"Court"_qs);
+    QCOMPARE(window->editorText(), u"court"_qs);
+    QVERIFY(window->SubcatList->isEnabled());
+    QVERIFY(window->subcatinc->isEnabled());
+
+    // The edit goes to the file it was made in.
+    window->setEditorText(u"court modifi\u00e9"_qs);
+    window->Canned->setCurrentRow(0);
+    emit window->Canned->userSelected();
+    QCOMPARE(folder.read(u"Canneds/Forum1/xfr Recherche.Court"_qs), QByteArray("court modifi\xe9"));
 }
 
 QTEST_MAIN(StartupTest)

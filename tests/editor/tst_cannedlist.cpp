@@ -86,7 +86,7 @@ void CannedListTest::clickLoadsAndLeavingWritesBack()
 {
     QVERIFY(!m_window->Canned2->isEnabled());
     clickRow(0);
-    QCOMPARE(m_window->CurrentCanned, QStringLiteral("Aide"));
+    QCOMPARE(m_window->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(m_window->editorText(), QStringLiteral("Aide\r\nligne 2"));
     QVERIFY(m_window->Canned2->isEnabled());
     QVERIFY(m_window->BBCode->isEnabled());
@@ -95,7 +95,7 @@ void CannedListTest::clickLoadsAndLeavingWritesBack()
     m_window->setEditorText(QStringLiteral("Aide modifi\u00e9e"));
     clickRow(2);
     QCOMPARE(file(QStringLiteral("Aide.txt")), QByteArray("Aide modifi\xe9" "e"));
-    QCOMPARE(m_window->CurrentCanned, QStringLiteral("Merci"));
+    QCOMPARE(m_window->openText().title(), QStringLiteral("Merci"));
     QVERIFY(m_window.dialogs->shown.isEmpty());
 }
 
@@ -123,7 +123,7 @@ void CannedListTest::leftPressWritesShownSubcategory()
     QTest::mousePress(m_window->Canned->viewport(), Qt::LeftButton, {}, QPoint(5, m_window->Canned->height() - 10));
     QCOMPARE(file(QStringLiteral("Bonjour.Court")), QByteArray("pressed"));
     QCOMPARE(file(QStringLiteral("Bonjour.txt")), QByteArray("Bonjour principal"));
-    QCOMPARE(m_window->CurrentCanned, QStringLiteral("Bonjour"));
+    QCOMPARE(m_window->openText().title(), QStringLiteral("Bonjour"));
 }
 
 void CannedListTest::unreadableMainFileKeepsPreviousCurrent()
@@ -134,7 +134,7 @@ void CannedListTest::unreadableMainFileKeepsPreviousCurrent()
     clickRow(2);
 
     QCOMPARE(m_window.dialogs->texts(ShownDialog::Error).size(), 1);
-    QCOMPARE(m_window->CurrentCanned, QStringLiteral("Aide"));
+    QCOMPARE(m_window->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(m_window->Canned->currentRow(), 0);
     QCOMPARE(m_window->editorText(), QStringLiteral("my edits"));
     // The edits go on belonging to Aide, never to Merci.
@@ -152,7 +152,7 @@ void CannedListTest::failedWriteBackKeepsTheText()
     clickRow(2);
     QCOMPARE(m_window.dialogs->texts(ShownDialog::Error).size(), 1);
     QVERIFY(m_window.dialogs->texts(ShownDialog::Error).first().contains(QStringLiteral("Aide.txt")));
-    QCOMPARE(m_window->CurrentCanned, QStringLiteral("Aide"));
+    QCOMPARE(m_window->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(m_window->editorText(), QStringLiteral("unsaved"));
 }
 
@@ -170,7 +170,7 @@ void CannedListTest::rightPressBelowTheRowsChangesNothing()
     // On a row, the right press makes it current first.
     QTest::mousePress(m_window->Canned->viewport(), Qt::RightButton, {}, rowCentre(2));
     m_window->PopupMenu2->hide();
-    QCOMPARE(m_window->CurrentCanned, QStringLiteral("Merci"));
+    QCOMPARE(m_window->openText().title(), QStringLiteral("Merci"));
     QCOMPARE(file(QStringLiteral("Aide.txt")), QByteArray("kept"));
 }
 
@@ -180,7 +180,7 @@ void CannedListTest::keyboardSelectionWritesBack()
     m_window->setEditorText(QStringLiteral("by keyboard"));
     m_window->Canned->setFocus();
     QTest::keyClick(m_window->Canned, Qt::Key_Down);
-    QCOMPARE(m_window->CurrentCanned, QStringLiteral("Bonjour"));
+    QCOMPARE(m_window->openText().title(), QStringLiteral("Bonjour"));
     QCOMPARE(file(QStringLiteral("Aide.txt")), QByteArray("by keyboard"));
 }
 
@@ -198,8 +198,13 @@ void CannedListTest::lineEndsAreNormalizedAndWrittenBackAsCrLf()
 {
     clickRow(2);
     QCOMPARE(m_window->editorText(), QStringLiteral("Merci\r\nbeaucoup\r\n"));
+    // Only looked at, the file stays as it is; an edit writes CR LF.
     clickRow(0);
-    QCOMPARE(file(QStringLiteral("Merci.txt")), QByteArray("Merci\r\nbeaucoup\r\n"));
+    QCOMPARE(file(QStringLiteral("Merci.txt")), QByteArray("Merci\nbeaucoup\r"));
+    clickRow(2);
+    m_window->setEditorText(m_window->editorText() + u"!"_qs);
+    clickRow(0);
+    QCOMPARE(file(QStringLiteral("Merci.txt")), QByteArray("Merci\r\nbeaucoup\r\n!"));
 }
 
 void CannedListTest::editorKeepsEveryCharacter()

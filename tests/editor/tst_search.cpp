@@ -113,7 +113,7 @@ void SearchTest::typingSelectsFirstMatchAtEachKey()
     // The click empties the box; "a" finds Alpha, "af" Café, and "afx"
     // finds nothing, which changes nothing.
     QCOMPARE(seen, (QStringList{"<none>", "Alpha", u"Caf\u00e9"_qs, u"Caf\u00e9"_qs}));
-    QCOMPARE(m_window->CurrentCanned, u"Caf\u00e9"_qs);
+    QCOMPARE(m_window->openText().title(), u"Caf\u00e9"_qs);
     QCOMPARE(m_window->editorText(), u"Caf\u00e9"_qs);
 
     m_window->Recherche->setText(QStringLiteral("z"));
@@ -180,7 +180,7 @@ void SearchTest::stepping()
 
     QCOMPARE(current(), after);
     if (after != QLatin1String("<none>"))
-        QCOMPARE(m_window->CurrentCanned, after);
+        QCOMPARE(m_window->openText().title(), after);
     QVERIFY(m_window.dialogs->shown.isEmpty());
 }
 
@@ -257,10 +257,10 @@ void SearchTest::promptWordingIsSearchedToo()
 
     TestWindow window = openWindow(folder);
     // Start-up puts the prompt into the box, which searches for it.
-    QCOMPARE(window->CurrentCanned, QStringLiteral("a FR RECHERCHE"));
+    QCOMPARE(window->openText().title(), QStringLiteral("a FR RECHERCHE"));
 
     window->Suivant->click();
-    QCOMPARE(window->CurrentCanned, QStringLiteral("b fr recherche"));
+    QCOMPARE(window->openText().title(), QStringLiteral("b fr recherche"));
 }
 
 QTEST_MAIN(SearchTest)

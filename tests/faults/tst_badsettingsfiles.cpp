@@ -80,7 +80,7 @@ void BadSettingsFilesTest::startsWithADamagedFile()
     QVERIFY(window->startedUp());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    QCOMPARE(window->StoreRoot, folder.filePath(QStringLiteral("Canneds/")));
+    QCOMPARE(window->store().root(), folder.filePath(QStringLiteral("Canneds/")));
     QCOMPARE(window->Forum->count(), 2);
     QVERIFY(window.dialogs->texts(ShownDialog::Error).isEmpty());
 
@@ -116,7 +116,7 @@ void BadSettingsFilesTest::firstOfDuplicatedSectionsAndKeysCounts()
 
     TestWindow window = openWindow(folder);
     QVERIFY(window->startedUp());
-    QCOMPARE(window->CurrentForum, QStringLiteral("Forum2"));
+    QCOMPARE(window->store().currentForum(), QStringLiteral("Forum2"));
     QCOMPARE(window->DisplayScale, 100);
     QCOMPARE(window->Langue2->count(), 2);
     QCOMPARE(window->Langue2->currentText(), QStringLiteral("Fran\u00e7ais"));
@@ -138,8 +138,8 @@ void BadSettingsFilesTest::runsAndClosesWhenSettingsCannotBeWritten()
     QCOMPARE(window.dialogs->texts(ShownDialog::Error).size(), 1);
     QVERIFY2(window.dialogs->texts(ShownDialog::Error).first().contains(kSettingsFile),
              qPrintable(window.dialogs->texts(ShownDialog::Error).first()));
-    QCOMPARE(window->StoreRoot, folder.filePath(QStringLiteral("Canneds/")));
-    QCOMPARE(window->CurrentForum, QStringLiteral("Forum1"));
+    QCOMPARE(window->store().root(), folder.filePath(QStringLiteral("Canneds/")));
+    QCOMPARE(window->store().currentForum(), QStringLiteral("Forum1"));
     QCOMPARE(window->Langue2->currentText(), QStringLiteral("Fran\u00e7ais"));
     QCOMPARE(window->DisplayScale, 100);
     window->show();

@@ -23,25 +23,27 @@ private slots:
     void everyFileWholeAfterEachKill();
 
 private:
-    static void checkLeftovers(const QTemporaryDir &forum, const QStringList &names);
+    void checkLeftovers(const QTemporaryDir &forum, const QStringList &names);
+    int m_leftovers = 0;
 };
 
-// A kill between the moment the finished temporary file gets its name and
-// the rename over the old file leaves it behind: it then holds a whole text
-// of its file, and its name is the file's with a random part added, never a
-// name ending in ".txt".
+// A kill before the rename over the old file leaves the temporary file
+// behind, whole or cut. Its name holds no dot, so no listing can take it for
+// a canned speech ("title.txt") or a subcategory ("title.name").
 void KilledSavesTest::checkLeftovers(const QTemporaryDir &forum, const QStringList &names)
 {
     const QStringList entries = QDir(forum.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &entry : entries) {
         if (names.contains(entry))
             continue;
-        const QString content = textfile::load(forum.filePath(entry));
-        const std::optional<savedtexts::Origin> origin = savedtexts::originOf(content);
-        QVERIFY2(origin && entry.startsWith(savedtexts::fileName(origin->file) + u'.'), qPrintable(entry));
-        QCOMPARE(content, savedtexts::text(origin->file, origin->round, origin->save));
-        QFile::remove(forum.filePath(entry));
+        QVERIFY2(!entry.contains(u'.'), qPrintable(entry));
+        ++m_leftovers;
     }
+    for (const QString &name : names)
+        QCOMPARE(store::subcatNames(forum.path(), name.chopped(4)), QStringList());
+    for (const QString &entry : entries)
+        if (!names.contains(entry))
+            QFile::remove(forum.filePath(entry));
 }
 
 void KilledSavesTest::everyFileWholeAfterEachKill()
@@ -82,6 +84,7 @@ void KilledSavesTest::everyFileWholeAfterEachKill()
         // The loop had saved before it was killed.
         QCOMPARE(last[0].round, round);
     }
+    qInfo("%d kills left a temporary file behind", m_leftovers);
 }
 
 QTEST_GUILESS_MAIN(KilledSavesTest)

@@ -82,7 +82,7 @@ void ReadOnlyStoreTest::writeBackRefused()
     clickCanned(m_window, QStringLiteral("Merci"));
     QCOMPARE(errors().size(), 1);
     QVERIFY2(errors().first().contains(QStringLiteral("Forum1/Aide.txt")), qPrintable(errors().first()));
-    QCOMPARE(m_window->CurrentCanned, QStringLiteral("Aide"));
+    QCOMPARE(m_window->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(m_window->Canned->currentItem()->text(), QStringLiteral("Aide"));
     QCOMPARE(m_window->editorText(), QStringLiteral("edits to keep"));
 

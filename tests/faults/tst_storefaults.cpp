@@ -91,7 +91,7 @@ void StoreFaultsTest::forumFolderRemovedWhileOpen()
     QCOMPARE(errors().size(), 1);
     QVERIFY2(errors().first().contains(QStringLiteral("Forum1/Aide.txt")), qPrintable(errors().first()));
     QCOMPARE(m_window->editorText(), QStringLiteral("edits to keep"));
-    QCOMPARE(m_window->CurrentCanned, QStringLiteral("Aide"));
+    QCOMPARE(m_window->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(m_window->Forum->currentText(), QStringLiteral("Forum1"));
     QVERIFY(m_window->isVisible());
     QCOMPARE(takeSnapshot(m_folder->path()), before);
@@ -189,7 +189,7 @@ void StoreFaultsTest::unloadableCannedFile()
     QCOMPARE(errors().size(), 1);
     QVERIFY2(errors().first().startsWith(path + QStringLiteral(": ")) && errors().first().contains(reason),
              qPrintable(errors().first()));
-    QCOMPARE(m_window->CurrentCanned, QStringLiteral("Aide"));
+    QCOMPARE(m_window->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(m_window->Canned->currentItem()->text(), QStringLiteral("Aide"));
     QCOMPARE(m_window->editorText(), QStringLiteral("Aide"));
     QCOMPARE(takeSnapshot(m_folder->path()), before);

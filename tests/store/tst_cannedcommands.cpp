@@ -44,7 +44,7 @@ void CannedCommandsTest::addCreatesAnEmptyCurrentCannedSpeech()
     QCOMPARE(w.dialogs().shown.first().text, QString());
     QCOMPARE(w.file(QStringLiteral("Forum1/Nouveau.txt")), QByteArray(""));
     QCOMPARE(w->selectedCannedName(), QStringLiteral("Nouveau"));
-    QCOMPARE(w->CurrentCanned, QStringLiteral("Nouveau"));
+    QCOMPARE(w->openText().title(), QStringLiteral("Nouveau"));
     QCOMPARE(w->editorText(), QString());
     QVERIFY(w->Canned2->isEnabled());
     QVERIFY(!w->SubcatList->isEnabled());
@@ -133,7 +133,7 @@ void CannedCommandsTest::addInAReadOnlyForum()
     QCOMPARE(w.messages(), messages);
     QCOMPARE(w.forumContents(), before);
     QCOMPARE(w->Canned->count(), 3);
-    QCOMPARE(w->CurrentCanned, current);
+    QCOMPARE(w->openText().title(), current);
     if (!current.isEmpty())
         QCOMPARE(w->editorText(), QStringLiteral("non enregistr\u00e9"));
 }
@@ -148,7 +148,7 @@ void CannedCommandsTest::deleteRemovesEveryFile()
     const ShownDialog &question = w.dialogs().shown.first();
     QCOMPARE(question.kind, ShownDialog::MessageBox);
     QCOMPARE(question.title, QStringLiteral("Confirmation"));
-    QCOMPARE(question.text, QStringLiteral("fr SupprimerCanned"));
+    QCOMPARE(question.text, QStringLiteral("fr SupprimerCanned\n\nBonjour"));
     QCOMPARE(question.type, DialogType::Confirmation);
     QCOMPARE(question.buttons, QList<ModalResult>({mrYes, mrNo}));
     QCOMPARE(question.buttonCaptions.value(mrYes), QStringLiteral("fr Oui"));
@@ -156,7 +156,7 @@ void CannedCommandsTest::deleteRemovesEveryFile()
     QCOMPARE(w.forumContents(), QStringList({QStringLiteral("Aide.txt=Aide\r\nligne 2"), QStringLiteral("Merci.txt=Merci")}));
     QCOMPARE(w->Canned->count(), 2);
     QCOMPARE(w->Canned->currentRow(), -1);
-    QCOMPARE(w->CurrentCanned, QString());
+    QCOMPARE(w->openText().title(), QString());
     QCOMPARE(w->editorText(), QString());
     QVERIFY(!w->Canned2->isEnabled());
     QCOMPARE(w->SubcatList->count(), 0);
@@ -199,8 +199,10 @@ void CannedCommandsTest::deleteFailures_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QStringList>("subcatsLeft");
     QTest::newRow("read-only forum folder") << "read-only" << QStringList{QStringLiteral("Court"), QStringLiteral("Long")};
-    QTest::newRow("forum folder gone") << "forum gone" << QStringList();
-    QTest::newRow("main file gone") << "main gone" << QStringList();
+    // The subcategory whose edited text is shown stays offered even when its
+    // file has gone: leaving it writes the text back.
+    QTest::newRow("forum folder gone") << "forum gone" << QStringList{QStringLiteral("Court")};
+    QTest::newRow("main file gone") << "main gone" << QStringList{QStringLiteral("Court")};
 }
 
 void CannedCommandsTest::deleteFailures()
@@ -224,11 +226,9 @@ void CannedCommandsTest::deleteFailures()
     QCOMPARE(w.messages(), QStringList{QStringLiteral("fr ImpossibleSupprimer")});
     QCOMPARE(w->selectedCannedName(), QStringLiteral("Bonjour"));
     QCOMPARE(w->editorText(), QStringLiteral("pas perdu"));
-    // The selector offers what is on disk, and nothing that has gone.
+    // The selector offers what is on disk, and nothing else that has gone.
     QCOMPARE(w.entries(w->SubcatList), subcatsLeft);
-    QCOMPARE(w->SubcatList->isEnabled(), !subcatsLeft.isEmpty());
-    for (const QString &name : subcatsLeft)
-        QVERIFY(w.file(QStringLiteral("Forum1/Bonjour.") + name) != "<missing>");
+    QVERIFY(w->SubcatList->isEnabled());
 }
 
 void CannedCommandsTest::renameMovesEveryFileWithTheTextBeingEdited_data()
@@ -271,7 +271,7 @@ void CannedCommandsTest::renameMovesEveryFileWithTheTextBeingEdited()
     QVERIFY(w.messages().isEmpty());
     QCOMPARE(w.forumContents(), contents);
     QCOMPARE(w->selectedCannedName(), to);
-    QCOMPARE(w->CurrentCanned, to);
+    QCOMPARE(w->openText().title(), to);
     QCOMPARE(w.entries(w->SubcatList), subcats);
     QCOMPARE(w->editorText(), QStringLiteral("edited"));
     QVERIFY(w->Canned2->isEnabled());
@@ -323,7 +323,7 @@ void CannedCommandsTest::renameOntoFilesOnDiskMovesNothing()
                                              QStringLiteral("Bonjour.txt=Bonjour principal"),
                                              QStringLiteral("Hello.Long=autre"), QStringLiteral("Merci.txt=Merci")}));
     QCOMPARE(w->selectedCannedName(), QStringLiteral("Bonjour"));
-    QCOMPARE(w->CurrentCanned, QStringLiteral("Bonjour"));
+    QCOMPARE(w->openText().title(), QStringLiteral("Bonjour"));
 }
 
 QTEST_MAIN(CannedCommandsTest)

@@ -56,15 +56,16 @@ void ForumCommandsTest::switchWritesBackIntoTheForumLeft()
     QVERIFY(w.dialogs().shown.isEmpty());
     // One file only: the one whose text was shown.
     QCOMPARE(w.forumContents(), expected);
-    QCOMPARE(w->CurrentForum, QStringLiteral("Forum2"));
+    QCOMPARE(w->store().currentForum(), QStringLiteral("Forum2"));
     QCOMPARE(w.folder().setting(QStringLiteral("Langue")), QStringLiteral("Forum2"));
     QCOMPARE(w->Canned->count(), 1);
     QCOMPARE(w->Canned->currentRow(), -1);
-    QCOMPARE(w->CurrentCanned, QString());
+    QCOMPARE(w->openText().title(), QString());
     QCOMPARE(w->editorText(), QString());
     QCOMPARE(w->SubcatList->count(), 0);
     QVERIFY(!w->SubcatList->isEnabled());
-    QVERIFY(w->BBCode->isEnabled());
+    // Nothing is open to wrap in tags.
+    QVERIFY(!w->BBCode->isEnabled());
 }
 
 void ForumCommandsTest::switchWriteBackFailsAndTheForumStays()
@@ -77,9 +78,9 @@ void ForumCommandsTest::switchWriteBackFailsAndTheForumStays()
 
     QCOMPARE(w.dialogs().texts(ShownDialog::Error).size(), 1);
     QCOMPARE(w->Forum->currentText(), QStringLiteral("Forum1"));
-    QCOMPARE(w->CurrentForum, QStringLiteral("Forum1"));
+    QCOMPARE(w->store().currentForum(), QStringLiteral("Forum1"));
     QCOMPARE(w.folder().setting(QStringLiteral("Langue")), QStringLiteral("Forum1"));
-    QCOMPARE(w->CurrentCanned, QStringLiteral("Aide"));
+    QCOMPARE(w->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(w->editorText(), QStringLiteral("edited"));
     QCOMPARE(w->Canned->count(), 3);
     QVERIFY(!QFileInfo::exists(w.path(QStringLiteral("Forum2/Aide.txt"))));
@@ -97,7 +98,7 @@ void ForumCommandsTest::addCreatesAFolder()
     QCOMPARE(w.entries(w->Forum), QStringList({QStringLiteral("Forum0"), QStringLiteral("Forum1"), QStringLiteral("Forum2")}));
     // The current forum stays; the user chooses the new one in the list.
     QCOMPARE(w->Forum->currentText(), QStringLiteral("Forum1"));
-    QCOMPARE(w->CurrentForum, QStringLiteral("Forum1"));
+    QCOMPARE(w->store().currentForum(), QStringLiteral("Forum1"));
     QVERIFY(w->Forum->isDroppedDown());
 }
 
@@ -155,9 +156,9 @@ void ForumCommandsTest::renameMovesTheFolderAndKeepsEditing()
     QCOMPARE(w.forumContents(QStringLiteral("G\u00e9n\u00e9ral")), before);
     QCOMPARE(w.entries(w->Forum), QStringList({QStringLiteral("Forum2"), QStringLiteral("G\u00e9n\u00e9ral")}));
     QCOMPARE(w->Forum->currentText(), QStringLiteral("G\u00e9n\u00e9ral"));
-    QCOMPARE(w->CurrentForum, QStringLiteral("G\u00e9n\u00e9ral"));
+    QCOMPARE(w->store().currentForum(), QStringLiteral("G\u00e9n\u00e9ral"));
     QCOMPARE(w.folder().setting(QStringLiteral("Langue")), QStringLiteral("G\u00e9n\u00e9ral"));
-    QCOMPARE(w->CurrentCanned, QStringLiteral("Bonjour"));
+    QCOMPARE(w->openText().title(), QStringLiteral("Bonjour"));
 
     // The text being edited now goes into the folder under its new name.
     w.clickCanned(QStringLiteral("Aide"));
@@ -200,7 +201,7 @@ void ForumCommandsTest::renameRefusals()
     QCOMPARE(QDir(w.path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("Forum1"), QStringLiteral("Forum2")}));
     QCOMPARE(w->Forum->currentText(), QStringLiteral("Forum1"));
-    QCOMPARE(w->CurrentForum, QStringLiteral("Forum1"));
+    QCOMPARE(w->store().currentForum(), QStringLiteral("Forum1"));
 }
 
 void ForumCommandsTest::deleteRemovesTheWholeFolder()
@@ -212,7 +213,7 @@ void ForumCommandsTest::deleteRemovesTheWholeFolder()
 
     const ShownDialog &question = w.dialogs().shown.first();
     QCOMPARE(question.title, QStringLiteral("Confirmation"));
-    QCOMPARE(question.text, QStringLiteral("fr SupprimerForumC"));
+    QCOMPARE(question.text, QStringLiteral("fr SupprimerForumC\n\nForum1"));
     QCOMPARE(question.type, DialogType::Confirmation);
     QCOMPARE(question.buttons, QList<ModalResult>({mrYes, mrNo}));
     QVERIFY(!QFileInfo::exists(w.path(QStringLiteral("Forum1"))));
@@ -220,7 +221,7 @@ void ForumCommandsTest::deleteRemovesTheWholeFolder()
     QCOMPARE(w.entries(w->Forum), QStringList{QStringLiteral("Forum2")});
     QCOMPARE(w->Forum->currentIndex(), -1);
     QCOMPARE(w->Canned->count(), 0);
-    QCOMPARE(w->CurrentCanned, QString());
+    QCOMPARE(w->openText().title(), QString());
     QCOMPARE(w->editorText(), QString());
     QVERIFY(!w->SubcatList->isEnabled());
     QVERIFY(!w->BBCode->isEnabled());
@@ -251,7 +252,7 @@ void ForumCommandsTest::deleteNotConfirmed()
 
     QCOMPARE(w.forumContents(), before);
     QCOMPARE(w->Forum->currentText(), QStringLiteral("Forum1"));
-    QCOMPARE(w->CurrentCanned, QStringLiteral("Aide"));
+    QCOMPARE(w->openText().title(), QStringLiteral("Aide"));
 }
 
 void ForumCommandsTest::deleteOfAFolderThatCannotBeEmptied()
@@ -271,7 +272,7 @@ void ForumCommandsTest::deleteOfAFolderThatCannotBeEmptied()
     QCOMPARE(w.file(QStringLiteral("Forum1/Vieux/Ancien.txt")), QByteArray("ancien"));
     QCOMPARE(w.entries(w->Forum), QStringList({QStringLiteral("Forum1"), QStringLiteral("Forum2")}));
     QCOMPARE(w->Forum->currentText(), QStringLiteral("Forum1"));
-    QCOMPARE(w->CurrentCanned, QStringLiteral("Aide"));
+    QCOMPARE(w->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(w->editorText(), QStringLiteral("edited"));
 }
 

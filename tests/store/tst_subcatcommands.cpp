@@ -19,6 +19,8 @@ private slots:
     void plusRefusals_data();
     void plusRefusals();
     void plusGoesByTheSubcatsOnDisk();
+    void plusNotDoneKeepsTheSubcatShown_data();
+    void plusNotDoneKeepsTheSubcatShown();
     void nextWrapsAround();
     void pickWritesBackTheSubcatShown_data();
     void pickWritesBackTheSubcatShown();
@@ -375,6 +377,33 @@ void SubcatCommandsTest::renameInAReadOnlyForum()
     QCOMPARE(w.forumContents(), before);
     QCOMPARE(shownEntry(w), QStringLiteral("Court"));
     QCOMPARE(w->editorText(), QStringLiteral("court modifi\u00e9"));
+}
+
+void SubcatCommandsTest::plusNotDoneKeepsTheSubcatShown_data()
+{
+    QTest::addColumn<bool>("validated");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("cancelled") << false << "";
+    QTest::newRow("name taken") << true << "Court";
+    QTest::newRow("forbidden character") << true << "a?b";
+}
+
+void SubcatCommandsTest::plusNotDoneKeepsTheSubcatShown()
+{
+    QFETCH(bool, validated);
+    QFETCH(QString, name);
+    StoreWindow w;
+    w.clickCanned(QStringLiteral("Bonjour"));
+    StoreWindow::pick(w->SubcatList, QStringLiteral("Long"));
+    w->setEditorText(QStringLiteral("long modifi\u00e9"));
+    w.dialogs().promptAnswers.enqueue({name, validated});
+    w->Button3->click();
+
+    QCOMPARE(w->openText().subcat(), QStringLiteral("Long"));
+    QCOMPARE(shownEntry(w), QStringLiteral("Long"));
+    QCOMPARE(w->editorText(), QStringLiteral("long modifi\u00e9"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Long")), QByteArray("long modifi\xe9"));
+    QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Court")), QByteArray("Bonjour court"));
 }
 
 QTEST_MAIN(SubcatCommandsTest)

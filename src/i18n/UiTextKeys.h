@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+// Every text the window takes from the language file, declared once: its key
+// in the file and, for keys newer than the language files users may have
+// written, the English text shown when their file lacks the key. Other keys
+// missing from a file show empty, as every text comes from that file.
+struct UiTextKey {
+    const char *name;  // UTF-8
+    const char *fallback = nullptr;
+
+    QString key() const { return QString::fromUtf8(name); }
+};
+
+#define TESSALOQUIN_UI_TEXT_KEYS(X)                                                          \
+    X(Ajouter, "Ajouter", nullptr)                                                            \
+    X(Supprimer, "Supprimer", nullptr)                                                        \
+    X(Modifier, "Modifier", nullptr)                                                          \
+    X(Couleur, "Couleur", nullptr)                                                            \
+    X(Taille, "Taille", nullptr)                                                              \
+    X(Liste, "Liste", nullptr)                                                                \
+    X(Code, "Code", nullptr)                                                                  \
+    X(CopierPressePapier, "CopierPressePapier", nullptr)                                      \
+    X(Citation, "Citation", nullptr)                                                          \
+    X(ForumsEtLangues, "ForumsEtLangues", nullptr)                                            \
+    X(Recherche, "Recherche", nullptr)                                                        \
+    X(AjouterForum, "AjouterForum", nullptr)                                                  \
+    X(ModifierForum, "ModifierForum", nullptr)                                                \
+    X(SupprimerForum, "SupprimerForum", nullptr)                                              \
+    X(Valider, "Valider", nullptr)                                                            \
+    X(Annuler, "Annuler", nullptr)                                                            \
+    X(SubCatInc, "SubCatInc", nullptr)                                                        \
+    X(AddSubCanned, "AddSubCanned", nullptr)                                                  \
+    X(RenSubCanned, "RenSubCanned", nullptr)                                                  \
+    X(DelSubCanned, "DelSubCanned", nullptr)                                                  \
+    X(CopyBtn, "CopyBtn", nullptr)                                                            \
+    X(Previsu, "Previsu", nullptr)                                                            \
+    X(NewC, "NewC", nullptr)                                                                  \
+    X(RenC, "RenC", nullptr)                                                                  \
+    X(CaracteresInterdits, "Caract\u00e8resInterdits", nullptr)                               \
+    X(NomPris, "NomPris", nullptr)                                                            \
+    X(ImpossibleAjouter, "ImpossibleAjouter", nullptr)                                        \
+    X(ImpossibleModifier, "ImpossibleModifier", nullptr)                                      \
+    X(ImpossibleSupprimer, "ImpossibleSupprimer", nullptr)                                    \
+    X(ChoisirForum, "ChoisirForum", nullptr)                                                  \
+    X(SupprimerCanned, "SupprimerCanned", nullptr)                                            \
+    X(SupprimerForumC, "SupprimerForumC", nullptr)                                            \
+    X(Oui, "Oui", nullptr)                                                                    \
+    X(Non, "Non", nullptr)                                                                    \
+    X(NeedConv, "NeedConv", nullptr)                                                          \
+    X(NoNeedConv, "NoNeedConv", nullptr)                                                      \
+    X(Conflit, "Conflit", "conflict")                                                         \
+    X(ConflitGarde, "ConflitGarde",                                                           \
+      "\"%1\" was changed elsewhere while you edited it. Your text is in \"%1\"; the version " \
+      "found on disk is kept as \"%2\".")
+
+namespace uitext {
+
+#define TESSALOQUIN_DECLARE_UI_TEXT_KEY(identifier, name, fallback) \
+    inline constexpr UiTextKey identifier{name, fallback};
+TESSALOQUIN_UI_TEXT_KEYS(TESSALOQUIN_DECLARE_UI_TEXT_KEY)
+#undef TESSALOQUIN_DECLARE_UI_TEXT_KEY
+
+#define TESSALOQUIN_LIST_UI_TEXT_KEY(identifier, name, fallback) identifier,
+inline constexpr UiTextKey all[] = {TESSALOQUIN_UI_TEXT_KEYS(TESSALOQUIN_LIST_UI_TEXT_KEY)};
+#undef TESSALOQUIN_LIST_UI_TEXT_KEY
+
+} // namespace uitext

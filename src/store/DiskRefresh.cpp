@@ -1,0 +1,139 @@
+#include "app/Unit1.h"
+
+#include "platform/Controls.h"
+#include "platform/SortedItems.h"
+#include "store/StoreWatcher.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+namespace {
+
+// Refills a list with `names` when they differ from what it shows, keeping
+// the entry `current` selected and the view where it was. Nothing is
+// reported to the handlers: a refresh is not a choice of the user's.
+void refill(DropDownList *list, const QStringList &names, const QString &current)
+{
+    if (sorteditems::texts(list) != names) {
+        const QSignalBlocker blocker(list);
+        list->clear();
+        list->addItems(names);
+    }
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(current.isNull() ? -1 : list->findText(current, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+}
+
+void refill(QListWidget *list, const QStringList &names, const QString &current)
+{
+    if (sorteditems::texts(list) == names)
+        return;
+    const QSignalBlocker blocker(list);
+    const int scrolled = list->verticalScrollBar()->value();
+    list->clear();
+    sorteditems::addAll(list, names);
+    const QList<QListWidgetItem *> found = list->findItems(current, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    list->setCurrentRow(current.isNull() || found.isEmpty() ? -1 : list->row(found.first()));
+    list->verticalScrollBar()->setValue(scrolled);
+}
+
+// `names` with `kept` added in its place when it is not among them.
+QStringList including(QStringList names, const QString &kept)
+{
+    if (!names.contains(kept)) {
+        names.append(kept);
+        names.sort(Qt::CaseInsensitive);
+    }
+    return names;
+}
+
+} // namespace
+
+void TForm1::scheduleRefresh()
+{
+    // A command that is running (or waiting for an answer in a dialog) goes
+    // on with the lists it started with; the refresh follows it.
+    if (m_commandDepth > 0) {
+        m_refreshPending = true;
+        return;
+    }
+    m_refreshPending = false;
+    guarded([this] { refreshFromDisk(); });
+}
+
+void TForm1::followStore()
+{
+    QStringList paths{store().root()};
+    if (!store().currentForum().isEmpty())
+        paths.append(store().currentFolder());
+    if (openText().isOpen()) {
+        paths.append(openText().shownPath());
+        if (openText().showsSubcat())
+            paths.append(openText().mainPath());
+    }
+    m_watcher->follow(paths);
+}
+
+void TForm1::refreshFromDisk()
+{
+    // An edited text is never given up: its forum, its row and its
+    // subcategory stay listed even when their files have gone elsewhere, and
+    // the next write-back makes them again.
+    const bool edited = editorEdited();
+    const bool keepOpen = openText().isOpen() && edited;
+
+    QStringList forums = store().forums();
+    if (keepOpen)
+        forums = including(forums, store().currentForum());
+    if (!store().currentForum().isEmpty() && !forums.contains(store().currentForum())) {
+        openText().forget();
+        store().setCurrentForum({});
+        Canned2->clear();
+        Canned->clear();
+        SubcatList->clear();
+    }
+    refill(Forum, forums, store().currentForum().isEmpty() ? QString() : store().currentForum());
+
+    if (!store().currentForum().isEmpty()) {
+        QStringList titles = store().titles();
+        if (keepOpen)
+            titles = including(titles, openText().title());
+        if (openText().isOpen() && !titles.contains(openText().title())) {
+            openText().forget();
+            Canned2->clear();
+            SubcatList->clear();
+        }
+        const QString selected = Canned->currentRow() >= 0 ? selectedCannedName() : QString();
+        refill(Canned, titles, selected);
+    }
+
+    if (openText().isOpen()) {
+        QStringList subcats = store().subcats(openText().title());
+        if (keepOpen && openText().showsSubcat() && !subcats.contains(openText().subcat()))
+            subcats.append(openText().subcat());
+        const bool shownGone = openText().showsSubcat() && !subcats.contains(openText().subcat());
+        const bool subcatsAppeared = !openText().showsSubcat() && !subcats.isEmpty();
+        if (!edited && (shownGone || subcatsAppeared)) {
+            // Unedited, the text follows the disk as a new selection would
+            // show it: the first subcategory, or the main file when none is
+            // left.
+            if (subcats.isEmpty())
+                showFile(openText().title());
+            else
+                showFile(openText().title(), subcats.first());
+        }
+        refill(SubcatList, openText().showsSubcat() ? subcats : QStringList(), openText().subcat());
+        if (const std::optional<QString> text = openText().reloadIfChanged(edited)) {
+            const int position = Canned2->textCursor().position();
+            const int scrolled = Canned2->verticalScrollBar()->value();
+            loadEditorText(*text);
+            QTextCursor cursor = Canned2->textCursor();
+            cursor.setPosition(qMin(position, Canned2->document()->characterCount() - 1));
+            Canned2->setTextCursor(cursor);
+            Canned2->verticalScrollBar()->setValue(scrolled);
+        }
+    }
+    updateControlStates();
+    followStore();
+}

@@ -1,0 +1,35 @@
+#include "Store.h"
+
+#include "CannedFiles.h"
+#include "NameRules.h"
+#include "StoreLayout.h"
+
+QStringList Store::forums() const
+{
+    return store::forumFolders(m_root);
+}
+
+QStringList Store::titles() const
+{
+    return m_currentForum.isEmpty() ? QStringList() : store::cannedTitles(currentFolder());
+}
+
+QStringList Store::subcats(const QString &title) const
+{
+    return store::ownSubcatNames(currentFolder(), title);
+}
+
+bool Store::forumTaken(const QString &name, const QString &self) const
+{
+    return store::nameTaken(forums(), name, self);
+}
+
+bool Store::titleTaken(const QString &title, const QString &self) const
+{
+    return store::nameTaken(titles(), title, self);
+}
+
+bool Store::subcatTaken(const QString &title, const QString &name, const QString &self) const
+{
+    return store::nameTaken(subcats(title), name, self);
+}

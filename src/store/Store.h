@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The store on disk as the window works with it: its root folder, the forum
+// whose canned speeches are listed, and the listings and name rules that
+// every command goes by. It reads the disk and knows nothing of controls.
+class Store
+{
+public:
+    // With a trailing "/".
+    QString root() const { return m_root; }
+    void setRoot(const QString &root) { m_root = root; }
+
+    // Empty when no forum is chosen.
+    QString currentForum() const { return m_currentForum; }
+    void setCurrentForum(const QString &forum) { m_currentForum = forum; }
+
+    QString forumFolder(const QString &forum) const { return m_root + forum; }
+    QString currentFolder() const { return forumFolder(m_currentForum); }
+    // A file of the current forum.
+    QString filePath(const QString &fileName) const { return currentFolder() + u'/' + fileName; }
+
+    QStringList forums() const;
+    QStringList titles() const;
+    QStringList subcats(const QString &title) const;
+
+    // Whether a new or renamed entry would take the name of another one,
+    // whatever the case of its letters; `self` is the entry being renamed.
+    bool forumTaken(const QString &name, const QString &self = {}) const;
+    bool titleTaken(const QString &title, const QString &self = {}) const;
+    bool subcatTaken(const QString &title, const QString &name, const QString &self = {}) const;
+
+private:
+    QString m_root;
+    QString m_currentForum;
+};

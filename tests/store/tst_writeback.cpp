@@ -1,0 +1,227 @@
+#include "OutsideChanges.h"
+#include "StoreWindow.h"
+
+#include "platform/Controls.h"
+
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Initial content of Forum1 in the store window fixture.
+const QMap<QString, QString> kForum1 = {
+    {u"Aide.txt"_qs, u"Aide\r\nligne 2"_qs},
+    {u"Bonjour.Court"_qs, u"Bonjour court"_qs},
+    {u"Bonjour.Long"_qs, u"Bonjour long"_qs},
+    {u"Bonjour.txt"_qs, u"Bonjour principal"_qs},
+    {u"Merci.txt"_qs, u"Merci"_qs},
+};
+
+QStringList contentsAfter(const QStringList &changes)
+{
+    QMap<QString, QString> files = kForum1;
+    for (const QString &change : changes) {
+        const qsizetype equals = change.indexOf(u'=');
+        if (change.mid(equals + 1) == QLatin1String("<missing>"))
+            files.remove(change.left(equals));
+        else
+            files.insert(change.left(equals), change.mid(equals + 1));
+    }
+    QStringList rows;
+    for (auto file = files.cbegin(); file != files.cend(); ++file)
+        rows << file.key() + u'=' + file.value();
+    return outside::withoutDates(rows);
+}
+
+// Inode and modification time: a file written anew, even with the same
+// bytes, shows a new pair.
+QString identity(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("<missing>");
+    return QStringLiteral("%1/%2.%3").arg(info.st_ino).arg(info.st_mtim.tv_sec).arg(info.st_mtim.tv_nsec);
+}
+
+} // namespace
+
+// Leaving a canned speech writes its text back only where that loses
+// nothing: an unedited text writes nothing, a change made elsewhere is kept.
+class WriteBackTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void leavingKeepsEveryText_data();
+    void leavingKeepsEveryText();
+    void conflictCopiesNeverReplaceAFile();
+    void twoProgramFoldersOnOneStore();
+    void theEncodingReadIsTheEncodingWritten();
+};
+
+void WriteBackTest::leavingKeepsEveryText_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<bool>("told");
+
+    const QString copyOfAide = u"Aide (conflict DATE).txt=ailleurs"_qs;
+    const QString copyOfCourt = u"Bonjour.Court (conflict DATE)=ailleurs"_qs;
+    const QString copyOfBonjour = u"Bonjour (conflict DATE).txt=ailleurs"_qs;
+    const QString none;
+    struct Target {
+        const char *name;
+        QString title;
+        QString file;
+    };
+    for (const Target &target : {Target{"main file", u"Aide"_qs, u"Aide.txt"_qs},
+                                 Target{"shown subcat", u"Bonjour"_qs, u"Bonjour.Court"_qs},
+                                 Target{"main of a subcat", u"Bonjour"_qs, u"Bonjour.txt"_qs}}) {
+        const auto row = [&](const char *edited, const char *elsewhere) -> QTestData & {
+            return QTest::addRow("%s, %s, %s", target.name, edited, elsewhere) << target.title;
+        };
+        const bool hasSubcat = target.title == QLatin1String("Bonjour");
+        // Unedited: only what happened elsewhere is on disk.
+        row("unedited", "unchanged") << false << none << target.file << QStringList{} << false;
+        row("unedited", "changed") << false << u"change"_qs << target.file << QStringList{target.file + u"=ailleurs"_qs} << false;
+        row("unedited", "deleted") << false << u"delete"_qs << target.file << QStringList{target.file + u"=<missing>"_qs} << false;
+        row("unedited", "replaced") << false << u"replace"_qs << target.file << QStringList{target.file + u"=ailleurs"_qs} << false;
+
+        // Edited: the text reaches its files (with the main file's copy of a
+        // subcategory) and a version changed elsewhere is kept beside them.
+        QStringList written{target.title + (hasSubcat ? u".Court=edite"_qs : u".txt=edite"_qs)};
+        if (hasSubcat)
+            written << u"Bonjour.txt=edite"_qs;
+        const QString copy = target.file == QLatin1String("Aide.txt") ? copyOfAide
+                             : target.file == QLatin1String("Bonjour.Court") ? copyOfCourt : copyOfBonjour;
+        row("edited", "unchanged") << true << none << target.file << written << false;
+        row("edited", "changed") << true << u"change"_qs << target.file << (QStringList(written) << copy) << true;
+        row("edited", "deleted") << true << u"delete"_qs << target.file << written << false;
+        row("edited", "replaced") << true << u"replace"_qs << target.file << (QStringList(written) << copy) << true;
+    }
+}
+
+void WriteBackTest::leavingKeepsEveryText()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, edited);
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, target);
+    QFETCH(QStringList, changes);
+    QFETCH(bool, told);
+
+    StoreWindow w;
+    w.clickCanned(title);
+    QMap<QString, QString> before;
+    for (const QString &name : kForum1.keys())
+        before.insert(name, identity(w.path(u"Forum1/"_qs + name)));
+    if (edited)
+        w->setEditorText(u"edite"_qs);
+    const QString path = w.path(u"Forum1/"_qs + target);
+    if (elsewhere == QLatin1String("change"))
+        outside::change(path, "ailleurs");
+    else if (elsewhere == QLatin1String("delete"))
+        outside::remove(path);
+    else if (elsewhere == QLatin1String("replace"))
+        outside::replace(path, "ailleurs");
+    if (!elsewhere.isEmpty())
+        before[target] = QString();
+
+    w.clickCanned(u"Merci"_qs);
+
+    QCOMPARE(outside::withoutDates(w.forumContents()), contentsAfter(changes));
+    // A file whose bytes stay was not written at all.
+    for (auto file = before.cbegin(); file != before.cend(); ++file) {
+        const bool changed = std::any_of(changes.cbegin(), changes.cend(), [&](const QString &change) {
+            return change.startsWith(file.key() + u'=');
+        });
+        if (!changed && !file.value().isEmpty())
+            QVERIFY2(identity(w.path(u"Forum1/"_qs + file.key())) == file.value(), qPrintable(file.key()));
+    }
+    const QStringList messages = w.messages();
+    QCOMPARE(messages.size(), told ? 1 : 0);
+    if (told) {
+        QVERIFY(messages.first().contains(target));
+        QVERIFY(messages.first().contains(u"(conflict "_qs));
+    }
+    QCOMPARE(w->openText().title(), u"Merci"_qs);
+}
+
+void WriteBackTest::conflictCopiesNeverReplaceAFile()
+{
+    StoreWindow w;
+    w.clickCanned(u"Aide"_qs);
+    w->setEditorText(u"premier"_qs);
+    outside::change(w.path(u"Forum1/Aide.txt"_qs), "ailleurs 1");
+    w.clickCanned(u"Merci"_qs);
+    w.clickCanned(u"Aide"_qs);
+    w->setEditorText(u"second"_qs);
+    outside::change(w.path(u"Forum1/Aide.txt"_qs), "ailleurs 2");
+    // Within the same minute the second copy takes the next free name.
+    w.clickCanned(u"Merci"_qs);
+
+    const QStringList contents = outside::withoutDates(w.forumContents());
+    QVERIFY(contents.contains(u"Aide.txt=second"_qs));
+    const QStringList copies = contents.filter(u"Aide (conflict "_qs);
+    QCOMPARE(copies.size(), 2);
+    QVERIFY(copies.join(u'|').contains(u"=ailleurs 1"_qs));
+    QVERIFY(copies.join(u'|').contains(u"=ailleurs 2"_qs));
+    // The copies are canned speeches of the forum like any other.
+    QTRY_COMPARE(w->Canned->count(), 5);
+}
+
+void WriteBackTest::twoProgramFoldersOnOneStore()
+{
+    // Two windows, each of its own program folder, on the store of the first.
+    StoreWindow first;
+    TestProgramFolder secondFolder;
+    secondFolder.writeSettings({u"Canneds="_qs + first.path(QString()), u"Langue=Forum1"_qs,
+                                u"Langue2=Fran\u00e7ais"_qs});
+    TestWindow second = openWindow(secondFolder);
+    const auto click = [](TForm1 *form, const QString &title) {
+        const QList<QListWidgetItem *> items = form->Canned->findItems(title, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        form->Canned->setCurrentItem(items.first());
+        emit form->Canned->userSelected();
+    };
+
+    // Both open the same text; each edits it in turn and moves on.
+    click(first.operator->(), u"Aide"_qs);
+    click(second.form.get(), u"Aide"_qs);
+    first->setEditorText(u"texte de A"_qs);
+    click(first.operator->(), u"Merci"_qs);
+    second->setEditorText(u"texte de B"_qs);
+    click(second.form.get(), u"Merci"_qs);
+    // The first comes back to it after the second's change, and edits again.
+    click(first.operator->(), u"Aide"_qs);
+    QCOMPARE(first->editorText(), u"texte de B"_qs);
+    first->setEditorText(first->editorText() + u", et A"_qs);
+    click(first.operator->(), u"Bonjour"_qs);
+
+    const QString everything = first.forumContents().join(u'\n');
+    for (const QString &typed : {u"texte de A"_qs, u"texte de B, et A"_qs})
+        QVERIFY2(everything.contains(u'=' + typed + u'\n') || everything.endsWith(u'=' + typed), qPrintable(typed));
+    QCOMPARE(first.file(u"Forum1/Aide.txt"_qs), QByteArray("texte de B, et A"));
+    QCOMPARE(second.dialogs->texts(ShownDialog::Message).size(), 1);
+}
+
+void WriteBackTest::theEncodingReadIsTheEncodingWritten()
+{
+    // UTF-8 stays UTF-8, Windows-1252 stays Windows-1252, line ends CR LF.
+    StoreWindow w({{u"Forum1/Utf.txt"_qs, "\xc3\xa9t\xc3\xa9\nfin"}});
+    w.clickCanned(u"Utf"_qs);
+    w->setEditorText(w->editorText() + u" \u00e0"_qs);
+    w.clickCanned(u"Aide"_qs);
+    w->setEditorText(w->editorText() + u" \u00e0"_qs);
+    w.clickCanned(u"Merci"_qs);
+    QCOMPARE(w.file(u"Forum1/Utf.txt"_qs), QByteArray("\xc3\xa9t\xc3\xa9\r\nfin \xc3\xa0"));
+    QCOMPARE(w.file(u"Forum1/Aide.txt"_qs), QByteArray("Aide\r\nligne 2 \xe0"));
+}
+
+QTEST_MAIN(WriteBackTest)
+#include "tst_writeback.moc"
