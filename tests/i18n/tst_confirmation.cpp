@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <functional>
@@ -18,6 +19,9 @@ private slots:
     void titleTextAndWords();
     void blankYesStillAnswersYes();
     void otherButtonsKeepTheirWords();
+    void centredOnTheScreen();
+    void allAndYesToAllAreTwoButtons_data();
+    void allAndYesToAllAreTwoButtons();
 };
 
 namespace {
@@ -167,6 +171,49 @@ void ConfirmationTest::otherButtonsKeepTheirWords()
     QCOMPARE(words.size(), 2);
     QCOMPARE(escaped, 2);
     QCOMPARE(entered, 1);
+}
+
+void ConfirmationTest::centredOnTheScreen()
+{
+    RealWindow window;
+    window.form->setGeometry(10, 40, 320, 240);
+    const QRect screen = window.form->screen()->availableGeometry();
+    QVERIFY(window.form->frameGeometry().center() != screen.center());
+    QRect box;
+
+    window.ask({mrYes, mrNo}, [&](QMessageBox *shown) { box = shown->frameGeometry(); });
+
+    QVERIFY(box.isValid());
+    QCOMPARE(box.center(), screen.center());
+}
+
+void ConfirmationTest::allAndYesToAllAreTwoButtons_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("result");
+    QTest::newRow("All") << "&All" << int(mrAll);
+    QTest::newRow("Yes to all") << "Yes to &All" << int(mrYesToAll);
+    QTest::newRow("No to all") << "N&o to All" << int(mrNoToAll);
+}
+
+void ConfirmationTest::allAndYesToAllAreTwoButtons()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, result);
+    RealWindow window;
+    QStringList words;
+
+    const int answer = window.ask({mrYes, mrNo, mrAll, mrNoToAll, mrYesToAll}, [&](QMessageBox *box) {
+        for (const QAbstractButton *button : box->buttons())
+            words << button->text();
+        QAbstractButton *button = buttonCaptioned(box, caption);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+
+    QCOMPARE(words.size(), 5);
+    QCOMPARE(QSet<QString>(words.begin(), words.end()).size(), 5);
+    QCOMPARE(answer, result);
 }
 
 QTEST_MAIN(ConfirmationTest)
