@@ -1,10 +1,10 @@
 #include "app/Unit1.h"
 
 #include "TagForms.h"
+#include "platform/ColumnMenu.h"
 #include "platform/WorkingSet.h"
 
 #include <QCursor>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
