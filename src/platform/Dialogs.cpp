@@ -42,12 +42,11 @@ QMessageBox::Icon iconOf(DialogType type)
     return QMessageBox::NoIcon;
 }
 
-// Qt has no standard All button: its word is spelt here as Qt spells the
-// words of the standard ones.
+// Qt has no standard All button. Its key is L, as Qt's Yes to All takes A.
 QPushButton *addButton(QMessageBox &box, ModalResult result)
 {
     if (result == mrAll)
-        return box.addButton(QStringLiteral("&All"), QMessageBox::AcceptRole);
+        return box.addButton(QStringLiteral("A&ll"), QMessageBox::AcceptRole);
     return box.addButton(standardButton(result));
 }
 

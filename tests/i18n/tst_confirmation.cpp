@@ -189,16 +189,21 @@ void ConfirmationTest::centredOnTheScreen()
 
 void ConfirmationTest::allAndYesToAllAreTwoButtons_data()
 {
+    // A button to click by its caption, or a letter to press with Alt.
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("altKey");
     QTest::addColumn<int>("result");
-    QTest::newRow("All") << "&All" << int(mrAll);
-    QTest::newRow("Yes to all") << "Yes to &All" << int(mrYesToAll);
-    QTest::newRow("No to all") << "N&o to All" << int(mrNoToAll);
+    QTest::newRow("All") << "A&ll" << 0 << int(mrAll);
+    QTest::newRow("Yes to all") << "Yes to &All" << 0 << int(mrYesToAll);
+    QTest::newRow("No to all") << "N&o to All" << 0 << int(mrNoToAll);
+    QTest::newRow("Alt+L") << "" << int(Qt::Key_L) << int(mrAll);
+    QTest::newRow("Alt+A") << "" << int(Qt::Key_A) << int(mrYesToAll);
 }
 
 void ConfirmationTest::allAndYesToAllAreTwoButtons()
 {
     QFETCH(QString, caption);
+    QFETCH(int, altKey);
     QFETCH(int, result);
     RealWindow window;
     QStringList words;
@@ -206,6 +211,12 @@ void ConfirmationTest::allAndYesToAllAreTwoButtons()
     const int answer = window.ask({mrYes, mrNo, mrAll, mrNoToAll, mrYesToAll}, [&](QMessageBox *box) {
         for (const QAbstractButton *button : box->buttons())
             words << button->text();
+        if (altKey) {
+            // A button's key presses it for a moment before it answers.
+            QTest::keyClick(keyTarget(box), Qt::Key(altKey), Qt::AltModifier);
+            QTRY_VERIFY(!box->isVisible());
+            return;
+        }
         QAbstractButton *button = buttonCaptioned(box, caption);
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
