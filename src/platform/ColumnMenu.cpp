@@ -49,7 +49,7 @@ QStyleOptionMenuItem ColumnMenu::entryOption(const QAction *action) const
     return option;
 }
 
-ColumnMenu::Columns ColumnMenu::layout() const
+ColumnMenu::Columns ColumnMenu::placeEntries() const
 {
     const int frame = style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this);
     const int hMargin = style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, this);
@@ -86,7 +86,7 @@ ColumnMenu::Columns ColumnMenu::layout() const
 QSize ColumnMenu::sizeHint() const
 {
     QSize size;
-    for (const QList<Entry> &column : layout())
+    for (const QList<Entry> &column : placeEntries())
         for (const Entry &entry : column)
             size = size.expandedTo(QSize(entry.rect.right() + 1, entry.rect.bottom() + 1));
     // The entries' places include the left and top margins already.
@@ -100,7 +100,7 @@ QSize ColumnMenu::sizeHint() const
 
 QRect ColumnMenu::actionGeometry(const QAction *action) const
 {
-    for (const QList<Entry> &column : layout())
+    for (const QList<Entry> &column : placeEntries())
         for (const Entry &entry : column)
             if (entry.action == action)
                 return entry.rect;
@@ -109,7 +109,7 @@ QRect ColumnMenu::actionGeometry(const QAction *action) const
 
 QAction *ColumnMenu::actionAt(const QPoint &position) const
 {
-    for (const QList<Entry> &column : layout())
+    for (const QList<Entry> &column : placeEntries())
         for (const Entry &entry : column)
             if (entry.rect.contains(position))
                 return entry.action;
@@ -159,7 +159,7 @@ void ColumnMenu::paintEvent(QPaintEvent *)
     panel.menuRect = rect();
     style()->drawControl(QStyle::CE_MenuEmptyArea, &panel, &painter, this);
 
-    for (const QList<Entry> &column : layout())
+    for (const QList<Entry> &column : placeEntries())
         for (const Entry &entry : column) {
             QStyleOptionMenuItem option = entryOption(entry.action);
             option.rect = entry.rect;
@@ -222,7 +222,7 @@ void ColumnMenu::hideEvent(QHideEvent *event)
 
 void ColumnMenu::moveActive(int columnStep, int rowStep)
 {
-    const Columns columns = layout();
+    const Columns columns = placeEntries();
     if (columns.isEmpty())
         return;
     int column = 0;

@@ -46,7 +46,7 @@ private:
     using Columns = QList<QList<Entry>>;
 
     // The visible entries, column by column, where they are drawn.
-    Columns layout() const;
+    Columns placeEntries() const;
     QStyleOptionMenuItem entryOption(const QAction *action) const;
     void moveActive(int columnStep, int rowStep);
     void setActive(QAction *action);
