@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "platform/ColumnMenu.h"
 #include "platform/Controls.h"
 #include "platform/EventHooks.h"
 
@@ -13,10 +14,11 @@
 
 namespace {
 
-QAction *menuEntry(QMenu *menu, const char *name, const QString &caption)
+QAction *menuEntry(QWidget *menu, const char *name, const QString &caption)
 {
-    QAction *action = menu->addAction(caption);
+    auto *action = new QAction(caption, menu);
     action->setObjectName(QLatin1String(name));
+    menu->addAction(action);
     return action;
 }
 
@@ -31,7 +33,7 @@ void TForm1::createMenus()
     RenommerleCannedSpeech1 = menuEntry(PopupMenu2, "RenommerleCannedSpeech1", QStringLiteral("Renommer le Canned Speech"));
     CopierleCanned1 = menuEntry(PopupMenu2, "CopierleCanned1", QStringLiteral("(Presse-papier) Copier le Canned"));
 
-    PopupMenu1 = new QMenu(this);
+    PopupMenu1 = new ColumnMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     left1 = menuEntry(PopupMenu1, "left1", QStringLiteral("[left]"));
     center1 = menuEntry(PopupMenu1, "center1", QStringLiteral("[center]"));
@@ -45,6 +47,7 @@ void TForm1::createMenus()
     sub1 = menuEntry(PopupMenu1, "sub1", QStringLiteral("[sub]"));
     sup1 = menuEntry(PopupMenu1, "sup1", QStringLiteral("[sup]"));
     php1 = menuEntry(PopupMenu1, "php1", QStringLiteral("[php]"));
+    PopupMenu1->startColumnAt(Lista1);
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));

@@ -14,6 +14,7 @@
 #include <memory>
 
 class CannedListBox;
+class ColumnMenu;
 class DropDownList;
 class QAction;
 class QActionGroup;
@@ -115,7 +116,7 @@ public:
     QAction *RenommerleCannedSpeech1 = nullptr;
     QAction *CopierleCanned1 = nullptr;
 
-    QMenu *PopupMenu1 = nullptr;
+    ColumnMenu *PopupMenu1 = nullptr;
     QAction *left1 = nullptr;
     QAction *center1 = nullptr;
     QAction *right1 = nullptr;

@@ -2,10 +2,10 @@
 #include "i18n/UiTextKeys.h"
 
 #include "TagForms.h"
+#include "platform/ColumnMenu.h"
 #include "platform/WorkingSet.h"
 
 #include <QCursor>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 

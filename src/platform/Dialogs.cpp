@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -20,10 +21,10 @@ QMessageBox::StandardButton standardButton(ModalResult result)
     case mrIgnore: return QMessageBox::Ignore;
     case mrYes: return QMessageBox::Yes;
     case mrNo: return QMessageBox::No;
-    case mrAll: return QMessageBox::YesToAll;
     case mrNoToAll: return QMessageBox::NoToAll;
     case mrYesToAll: return QMessageBox::YesToAll;
     case mrHelp: return QMessageBox::Help;
+    case mrAll:
     case mrNone: break;
     }
     return QMessageBox::NoButton;
@@ -41,7 +42,16 @@ QMessageBox::Icon iconOf(DialogType type)
     return QMessageBox::NoIcon;
 }
 
-// A message box that tells a close from its title bar apart from its buttons.
+// Qt has no standard All button. Its key is L, as Qt's Yes to All takes A.
+QPushButton *addButton(QMessageBox &box, ModalResult result)
+{
+    if (result == mrAll)
+        return box.addButton(QStringLiteral("A&ll"), QMessageBox::AcceptRole);
+    return box.addButton(standardButton(result));
+}
+
+// A message box centred on the screen of its parent rather than over the
+// parent, that tells a close from its title bar apart from its buttons.
 class ResultBox : public QMessageBox
 {
 public:
@@ -49,6 +59,19 @@ public:
     bool closedFromTitleBar = false;
 
 protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // The box has its size only now, and the dialog has just placed it over
+        // its parent. A box shown again after being minimized stays put.
+        QMessageBox::showEvent(event);
+        if (event->spontaneous())
+            return;
+        const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
     void closeEvent(QCloseEvent *event) override
     {
         closedFromTitleBar = true;
@@ -76,7 +99,7 @@ int QtDialogs::messageBox(QWidget *parent, const MessageRequest &request)
     ResultBox box(iconOf(request.type), request.title, request.text, QMessageBox::NoButton, parent);
     QMap<QAbstractButton *, ModalResult> results;
     for (const ModalResult result : request.buttons) {
-        QPushButton *button = box.addButton(standardButton(result));
+        QPushButton *button = addButton(box, result);
         if (request.buttonCaptions.contains(result))
             button->setText(request.buttonCaptions.value(result));
         results.insert(button, result);

@@ -1,27 +1,23 @@
 #include "SortedItems.h"
 
+#include "NameOrder.h"
+
 #include <QComboBox>
 #include <QListWidget>
-
-#include <algorithm>
 
 namespace sorteditems {
 namespace {
 
-bool before(const QString &a, const QString &b)
-{
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
-}
-
+// After every entry that does not come after `text`.
 template <typename TextAt>
 int insertionPoint(int count, const QString &text, TextAt textAt)
 {
+    const NameOrder before;
     int low = 0;
     int high = count;
     while (low < high) {
         const int mid = (low + high) / 2;
-        if (before(textAt(mid), text) || textAt(mid) == text)
+        if (!before(text, textAt(mid)))
             low = mid + 1;
         else
             high = mid;
@@ -54,7 +50,7 @@ void addAll(QListWidget *list, const QStringList &texts)
     QStringList all = texts;
     for (int i = 0; i < list->count(); ++i)
         all.append(list->item(i)->text());
-    std::stable_sort(all.begin(), all.end(), before);
+    NameOrder().sort(all);
     const int current = list->currentRow();
     const QString currentText = current >= 0 ? list->item(current)->text() : QString();
     list->clear();

@@ -6,8 +6,7 @@
 class QComboBox;
 class QListWidget;
 
-// Lists kept in alphabetical order without regard to case, as the window's
-// lists show names; look-ups ignore case too.
+// Lists kept in the user's order of names (NameOrder); look-ups ignore case.
 namespace sorteditems {
 
 int add(QComboBox *list, const QString &text);

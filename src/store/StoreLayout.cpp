@@ -1,10 +1,10 @@
 #include "StoreLayout.h"
 
+#include "platform/NameOrder.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>
 
-#include <algorithm>
 #include <vector>
 
 #include <dirent.h>
@@ -17,12 +17,6 @@ struct Entry {
     QString name;
     bool isFolder;
 };
-
-bool sortedBefore(const QString &a, const QString &b)
-{
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
-}
 
 // Every entry of a folder, hidden ones included, in no particular order.
 // Names are read straight from the directory, so a listing costs no file
@@ -53,8 +47,9 @@ std::vector<Entry> entries(const QString &folder)
 
 QStringList sorted(QStringList names)
 {
-    // Listings come in one stable order, whatever order the file system keeps.
-    std::sort(names.begin(), names.end(), sortedBefore);
+    // Listings come in the order the lists show, whatever order the file
+    // system keeps.
+    NameOrder().sort(names);
     return names;
 }
 

@@ -1,12 +1,12 @@
 #include "ProgramFolder.h"
 
+#include "platform/ColumnMenu.h"
 #include "platform/Controls.h"
 #include "prompt/Unit2.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -32,6 +32,9 @@ private slots:
     void link();
     void selectionSurvivesTheRealPrompt();
     void furtherTagsMenuOpensAtThePointer();
+    void furtherTagsMenuHasASecondColumnFromListA();
+    void furtherTagsMenuByKeyboard_data();
+    void furtherTagsMenuByKeyboard();
 };
 
 namespace {
@@ -386,6 +389,63 @@ void TagCommandsTest::furtherTagsMenuOpensAtThePointer()
     QVERIFY(editing.window->PopupMenu1->isVisible());
     QCOMPARE(editing.window->PopupMenu1->pos(), QPoint(140, 100));
     editing.window->PopupMenu1->hide();
+}
+
+void TagCommandsTest::furtherTagsMenuHasASecondColumnFromListA()
+{
+    EditingWindow editing(QStringLiteral("|"));
+    editing.window->show();
+    ColumnMenu *menu = editing.window->PopupMenu1;
+    editing.button(QStringLiteral("List"))->click();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+
+    const QList<QAction *> entries = menu->actions();
+    QCOMPARE(entries.size(), 12);
+    QCOMPARE(entries.indexOf(editing.window->Lista1), 6);
+    const QRect first = menu->actionGeometry(entries[0]);
+    const QRect second = menu->actionGeometry(entries[6]);
+    QVERIFY(second.left() > first.right());
+    for (int i = 0; i < entries.size(); ++i) {
+        const QRect entry = menu->actionGeometry(entries[i]);
+        QCOMPARE(entry.left(), (i < 6 ? first : second).left());
+        QCOMPARE(entry.top(), first.top() + (i % 6) * first.height());
+        QVERIFY(menu->rect().contains(entry));
+    }
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(editing.window->sub1).center());
+
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(editing.markedText(), QStringLiteral("[sub][/sub]|"));
+}
+
+void TagCommandsTest::furtherTagsMenuByKeyboard_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("result");
+    const int down = Qt::Key_Down, up = Qt::Key_Up, left = Qt::Key_Left, right = Qt::Key_Right;
+    QTest::newRow("first entry") << QList<int>{down, Qt::Key_Return} << "[left][/left]|";
+    QTest::newRow("Up starts at the bottom") << QList<int>{up, Qt::Key_Enter} << "[indent][/indent]|";
+    QTest::newRow("Right to the second column") << QList<int>{down, down, right, Qt::Key_Space}
+                                                << "[list=1][/list]|";
+    QTest::newRow("Up wraps within the column") << QList<int>{down, right, up, Qt::Key_Return} << "[php][/php]|";
+    QTest::newRow("Left wraps to the last column") << QList<int>{down, left, Qt::Key_Return} << "[list=a][/list]|";
+    QTest::newRow("Escape inserts nothing") << QList<int>{down, Qt::Key_Escape} << "|";
+}
+
+void TagCommandsTest::furtherTagsMenuByKeyboard()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, result);
+    EditingWindow editing(QStringLiteral("|"));
+    editing.window->show();
+    editing.button(QStringLiteral("List"))->click();
+    QCOMPARE(QApplication::activePopupWidget(), editing.window->PopupMenu1);
+
+    for (const int key : keys)
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(key));
+
+    QVERIFY(!editing.window->PopupMenu1->isVisible());
+    QCOMPARE(editing.markedText(), result);
 }
 
 QTEST_MAIN(TagCommandsTest)

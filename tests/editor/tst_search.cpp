@@ -29,6 +29,7 @@ private slots:
     void languageChangeBringsThePromptBack();
     void controlASelectsTheSearchText();
     void promptWordingIsSearchedToo();
+    void searchFollowsTheReadersOrder();
 
 private:
     // Types in the box as the user does: a click into it first.
@@ -76,6 +77,7 @@ void SearchTest::cleanup()
 {
     m_window = {};
     m_folder.reset();
+    QLocale::setDefault(QLocale::system());
 }
 
 void SearchTest::matchingRule_data()
@@ -261,6 +263,27 @@ void SearchTest::promptWordingIsSearchedToo()
 
     window->Suivant->click();
     QCOMPARE(window->openText().title(), QStringLiteral("b fr recherche"));
+}
+
+void SearchTest::searchFollowsTheReadersOrder()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    TestProgramFolder folder;
+    // In list order: alpha, élève, Été, Hors sujet, Zut; "t" is in the last three.
+    for (const QString &name : {u"Zut"_qs, u"Hors sujet"_qs, u"\u00c9t\u00e9"_qs, u"\u00e9l\u00e8ve"_qs, u"alpha"_qs})
+        folder.write(QStringLiteral("Canneds/Forum1/") + name + QStringLiteral(".txt"), name.toUtf8());
+    folder.writeSettings({QStringLiteral("Langue=Forum1"), u"Langue2=Fran\u00e7ais"_qs});
+    TestWindow window = openWindow(folder);
+    QStringList seen;
+
+    window->Recherche->setText(QStringLiteral("t"));
+    seen << window->CurrentCanned;
+    for (QPushButton *step : {window->Suivant, window->Suivant, window->Suivant, window->Precedent}) {
+        step->click();
+        seen << window->CurrentCanned;
+    }
+
+    QCOMPARE(seen, (QStringList{u"\u00c9t\u00e9"_qs, u"Hors sujet"_qs, u"Zut"_qs, u"Zut"_qs, u"Hors sujet"_qs}));
 }
 
 QTEST_MAIN(SearchTest)

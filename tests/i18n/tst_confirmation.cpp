@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <functional>
@@ -18,6 +19,9 @@ private slots:
     void titleTextAndWords();
     void blankYesStillAnswersYes();
     void otherButtonsKeepTheirWords();
+    void centredOnTheScreen();
+    void allAndYesToAllAreTwoButtons_data();
+    void allAndYesToAllAreTwoButtons();
 };
 
 namespace {
@@ -167,6 +171,60 @@ void ConfirmationTest::otherButtonsKeepTheirWords()
     QCOMPARE(words.size(), 2);
     QCOMPARE(escaped, 2);
     QCOMPARE(entered, 1);
+}
+
+void ConfirmationTest::centredOnTheScreen()
+{
+    RealWindow window;
+    window.form->setGeometry(10, 40, 320, 240);
+    const QRect screen = window.form->screen()->availableGeometry();
+    QVERIFY(window.form->frameGeometry().center() != screen.center());
+    QRect box;
+
+    window.ask({mrYes, mrNo}, [&](QMessageBox *shown) { box = shown->frameGeometry(); });
+
+    QVERIFY(box.isValid());
+    QCOMPARE(box.center(), screen.center());
+}
+
+void ConfirmationTest::allAndYesToAllAreTwoButtons_data()
+{
+    // A button to click by its caption, or a letter to press with Alt.
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("altKey");
+    QTest::addColumn<int>("result");
+    QTest::newRow("All") << "A&ll" << 0 << int(mrAll);
+    QTest::newRow("Yes to all") << "Yes to &All" << 0 << int(mrYesToAll);
+    QTest::newRow("No to all") << "N&o to All" << 0 << int(mrNoToAll);
+    QTest::newRow("Alt+L") << "" << int(Qt::Key_L) << int(mrAll);
+    QTest::newRow("Alt+A") << "" << int(Qt::Key_A) << int(mrYesToAll);
+}
+
+void ConfirmationTest::allAndYesToAllAreTwoButtons()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, altKey);
+    QFETCH(int, result);
+    RealWindow window;
+    QStringList words;
+
+    const int answer = window.ask({mrYes, mrNo, mrAll, mrNoToAll, mrYesToAll}, [&](QMessageBox *box) {
+        for (const QAbstractButton *button : box->buttons())
+            words << button->text();
+        if (altKey) {
+            // A button's key presses it for a moment before it answers.
+            QTest::keyClick(keyTarget(box), Qt::Key(altKey), Qt::AltModifier);
+            QTRY_VERIFY(!box->isVisible());
+            return;
+        }
+        QAbstractButton *button = buttonCaptioned(box, caption);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+
+    QCOMPARE(words.size(), 5);
+    QCOMPARE(QSet<QString>(words.begin(), words.end()).size(), 5);
+    QCOMPARE(answer, result);
 }
 
 QTEST_MAIN(ConfirmationTest)
