@@ -27,7 +27,7 @@ void TForm1::SetUpStoreRoot()
     // written still gives the store its folder.
     QString root = readSetting(QStringLiteral("Canneds"));
     if (root.isEmpty()) {
-        root = m_exeDir + QStringLiteral("Canneds/");
+        root = m_paths.defaultStore;
         writeSetting(QStringLiteral("Canneds"), root);
     }
     if (!root.endsWith(u'/')) {
