@@ -70,7 +70,7 @@ private:
 
 std::unique_ptr<TForm1> openWindow(const ProgramFolder &folder)
 {
-    return std::make_unique<TForm1>(folder.path(), std::make_unique<SilentDialogs>());
+    return std::make_unique<TForm1>(programpaths::portable(folder.path()), std::make_unique<SilentDialogs>());
 }
 
 void reportPeakMemory(benchmark::State &state)

@@ -1,9 +1,9 @@
 # Shared by ./run and ./test: installs what the build needs, then configures
 # and builds into build/. Sourced, so it may stop the caller on failure.
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libbenchmark-dev
-          xvfb xdotool openbox wmctrl x11-utils desktop-file-utils appstream
-          clang libclang-rt-14-dev)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland libbenchmark-dev
+          xvfb xdotool openbox wmctrl x11-utils weston desktop-file-utils appstream
+          dpkg-dev file lintian clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do

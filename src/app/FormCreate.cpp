@@ -63,13 +63,13 @@ void TForm1::FormCreate()
     SearchPromptShown = true;
     const QString userProfileDir = programfolder::userProfileDir();
 
-    if (!fileio::exists(m_exeDir + QStringLiteral("langues.ini"))) {
+    if (!fileio::exists(m_paths.languageFile)) {
         dialogs().showMessage(this, QStringLiteral("File \"langues.ini\" is missing in directory"));
         m_startedUp = false;
         return;
     }
-    ConfigIni = std::make_unique<IniFile>(m_exeDir + QStringLiteral("configuration.ini"));
-    LangIni = std::make_unique<IniFile>(m_exeDir + QStringLiteral("langues.ini"));
+    ConfigIni = std::make_unique<IniFile>(m_paths.settingsFile);
+    LangIni = std::make_unique<IniFile>(m_paths.languageFile);
 
     SetUpStoreRoot();
     ScanDirectory(store().root());

@@ -49,8 +49,8 @@ QPushButton *styledButton(QWidget *parent, const char *name, const QString &capt
 
 } // namespace
 
-TForm1::TForm1(const QString &exeDir, std::unique_ptr<Dialogs> dialogs, QWidget *parent)
-    : QWidget(parent), m_exeDir(exeDir), m_dialogs(std::move(dialogs)),
+TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWidget *parent)
+    : QWidget(parent), m_paths(paths), m_dialogs(std::move(dialogs)),
       m_openText([this] { return LocalText(uitext::Conflit); }), m_watcher(new StoreWatcher(this))
 {
     setObjectName(QStringLiteral("Form1"));

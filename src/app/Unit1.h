@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramPaths.h"
 #include "store/OpenText.h"
 #include "store/Store.h"
 
@@ -37,16 +38,15 @@ class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
-    // `exeDir` is the program folder (with a trailing "/"): the language file,
-    // the settings and, by default, the store live there. Start-up runs here.
-    explicit TForm1(const QString &exeDir, std::unique_ptr<Dialogs> dialogs = std::make_unique<QtDialogs>(),
+    // `paths` name the language file, the settings file and the default store.
+    // Start-up runs here.
+    explicit TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs = std::make_unique<QtDialogs>(),
                     QWidget *parent = nullptr);
     ~TForm1() override;
 
     // False when start-up stopped (no language file); the window must not show.
     bool startedUp() const { return m_startedUp; }
     Dialogs &dialogs() { return *m_dialogs; }
-    QString exeDir() const { return m_exeDir; }
     // Brings the window to the front, restoring it when minimized.
     void activateFromAnotherStart();
     // Shows the window in the middle of the screen, as it opens at start.
@@ -311,7 +311,7 @@ private:
     void followStore();
     void tellConflicts(const OpenText::Outcome &outcome);
 
-    QString m_exeDir;
+    ProgramPaths m_paths;
     std::unique_ptr<Dialogs> m_dialogs;
     Store m_store;
     OpenText m_openText;

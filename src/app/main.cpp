@@ -2,6 +2,7 @@
 #include "Version.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramPaths.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationRequests.h"
 
@@ -16,9 +17,13 @@ int main(int argc, char *argv[])
     // like a full disk, instead of ending the program with the user's edits.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
-    const QString exeDir = programfolder::exeDir();
+    const ProgramPaths paths =
+        programpaths::forExecutable(programfolder::exeDir(), QProcessEnvironment::systemEnvironment());
+    // Made before the single-instance claim, whose name follows the settings
+    // folder as it is on disk.
+    programpaths::makeUserFolders(paths);
 
-    SingleInstance instance(exeDir);
+    SingleInstance instance(paths.settingsFolder());
     if (!instance.claim())
         return 0;
 
@@ -33,7 +38,7 @@ int main(int argc, char *argv[])
     // Caught from the start: a signal during start-up is acted on once the
     // window is there to close.
     TerminationRequests termination;
-    TForm1 form(exeDir);
+    TForm1 form(paths);
     if (!form.startedUp())
         return 1;
     QObject::connect(&instance, &SingleInstance::activationRequested, &form, &TForm1::activateFromAnotherStart);

@@ -16,10 +16,10 @@ const QByteArray kActivateRequest = "activate\n";
 constexpr int kConnectTimeoutMs = 500;
 constexpr int kClaimAttempts = 30;
 
-QString serverNameFor(const QString &programFolder)
+QString serverNameFor(const QString &settingsFolder)
 {
-    const QString canonical = QFileInfo(programFolder).canonicalFilePath();
-    const QByteArray hash = QCryptographicHash::hash((canonical.isEmpty() ? programFolder : canonical).toUtf8(),
+    const QString canonical = QFileInfo(settingsFolder).canonicalFilePath();
+    const QByteArray hash = QCryptographicHash::hash((canonical.isEmpty() ? settingsFolder : canonical).toUtf8(),
                                                      QCryptographicHash::Sha1).toHex().left(16);
     return QStringLiteral("tessaloquin-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
 }
@@ -35,9 +35,9 @@ bool peerIsSameUser(QLocalSocket *socket)
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &programFolder, QObject *parent)
+SingleInstance::SingleInstance(const QString &settingsFolder, QObject *parent)
     : QObject(parent),
-      m_name(serverNameFor(programFolder)),
+      m_name(serverNameFor(settingsFolder)),
       m_lock(QDir::temp().filePath(m_name + QStringLiteral(".lock")))
 {
     m_lock.setStaleLockTime(0);

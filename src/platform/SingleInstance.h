@@ -8,13 +8,13 @@
 
 class QLocalServer;
 
-// One running copy per user and program folder: the settings belong to the
-// folder. A second start asks the running copy to come to the front and ends.
+// One running copy per user and settings folder, whose settings it alone
+// writes. A second start asks the running copy to come to the front and ends.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    explicit SingleInstance(const QString &programFolder, QObject *parent = nullptr);
+    explicit SingleInstance(const QString &settingsFolder, QObject *parent = nullptr);
     ~SingleInstance() override;
 
     // True when this is the only copy; it then listens for activation

@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "platform/Controls.h"
+#include "platform/NameOrder.h"
 #include "platform/SortedItems.h"
 #include "store/StoreWatcher.h"
 
@@ -43,7 +44,7 @@ QStringList including(QStringList names, const QString &kept)
 {
     if (!names.contains(kept)) {
         names.append(kept);
-        names.sort(Qt::CaseInsensitive);
+        NameOrder().sort(names);
     }
     return names;
 }

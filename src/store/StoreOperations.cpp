@@ -31,7 +31,7 @@ void TForm1::SetUpStoreRoot()
     // written still gives the store its folder.
     QString root = readSetting(setting::StoreFolder);
     if (root.isEmpty()) {
-        root = m_exeDir + QStringLiteral("Canneds/");
+        root = m_paths.defaultStore;
         writeSetting(setting::StoreFolder, root);
     }
     if (!root.endsWith(u'/')) {

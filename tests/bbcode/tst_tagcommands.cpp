@@ -355,7 +355,7 @@ void TagCommandsTest::selectionSurvivesTheRealPrompt()
     TestProgramFolder folder;
     folder.write(QStringLiteral("Canneds/Forum1/Note.txt"), "one two three");
     folder.writeSettings({QStringLiteral("Langue=Forum1"), u"Langue2=Fran\u00e7ais"_qs});
-    TForm1 form(folder.path(), std::make_unique<QtDialogs>());
+    TForm1 form(programpaths::portable(folder.path()), std::make_unique<QtDialogs>());
     form.show();
     form.Canned->setCurrentRow(0);
     form.CannedClick();

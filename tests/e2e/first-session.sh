@@ -1,18 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program in a real X server, as a new user would on their
 # first day, then checks what it left on disk.
-set -euo pipefail
 build="$1"
-
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/scratch.sh"
 
 # A private X server with a window manager.
 for n in $(seq 90 130); do [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }; done

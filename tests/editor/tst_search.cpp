@@ -277,10 +277,10 @@ void SearchTest::searchFollowsTheReadersOrder()
     QStringList seen;
 
     window->Recherche->setText(QStringLiteral("t"));
-    seen << window->CurrentCanned;
+    seen << window->openText().title();
     for (QPushButton *step : {window->Suivant, window->Suivant, window->Suivant, window->Precedent}) {
         step->click();
-        seen << window->CurrentCanned;
+        seen << window->openText().title();
     }
 
     QCOMPARE(seen, (QStringList{u"\u00c9t\u00e9"_qs, u"Hors sujet"_qs, u"Zut"_qs, u"Zut"_qs, u"Hors sujet"_qs}));

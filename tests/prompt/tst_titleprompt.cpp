@@ -35,7 +35,7 @@ private:
         {
             folder.makeFolder(QStringLiteral("Canneds/Forum1"));
             folder.writeSettings({QStringLiteral("Langue=Forum1"), u"Langue2=Fran\u00e7ais"_qs});
-            form = std::make_unique<TForm1>(folder.path(), std::make_unique<QtDialogs>());
+            form = std::make_unique<TForm1>(programpaths::portable(folder.path()), std::make_unique<QtDialogs>());
             form->show();
         }
         TForm2 *prompt() const { return form->Form2; }

@@ -86,6 +86,6 @@ TestWindow openWindow(const TestProgramFolder &folder)
     auto dialogs = std::make_unique<ScriptedDialogs>();
     TestWindow window;
     window.dialogs = dialogs.get();
-    window.form = std::make_unique<TForm1>(folder.path(), std::move(dialogs));
+    window.form = std::make_unique<TForm1>(programpaths::portable(folder.path()), std::move(dialogs));
     return window;
 }

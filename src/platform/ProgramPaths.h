@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+// Where the program reads its language file and keeps its settings and, unless
+// the settings name another folder, its store.
+struct ProgramPaths {
+    QString settingsFile;
+    QString languageFile;
+    // With a trailing "/".
+    QString defaultStore;
+
+    // One copy runs per user and settings folder.
+    QString settingsFolder() const;
+};
+
+namespace programpaths {
+
+// A portable program folder (with a trailing "/"): everything lives beside
+// the program.
+ProgramPaths portable(const QString &folder);
+
+// Portable when `exeDir` holds "configuration.ini" or "langues.ini" beside
+// the program. Otherwise the program is installed in a prefix (`exeDir` is its
+// bin/ folder) and only read there: the settings go to the user's
+// $XDG_CONFIG_HOME, the store to $XDG_DATA_HOME, and the language file is the
+// user's own when they made one, else the one installed in the prefix.
+ProgramPaths forExecutable(const QString &exeDir, const QProcessEnvironment &environment);
+
+// Makes the settings folder and the folder that holds the default store when
+// they are missing, so that a first start can write both.
+void makeUserFolders(const ProgramPaths &paths);
+
+} // namespace programpaths
