@@ -9,10 +9,6 @@
 namespace textfile {
 namespace {
 
-// The editor needs seconds and hundreds of megabytes per ten megabytes of
-// text; no forum message comes near this.
-constexpr qint64 kLargestText = 4 * 1024 * 1024;
-
 void checkSize(const QString &path)
 {
     const qint64 size = QFileInfo(path).size();

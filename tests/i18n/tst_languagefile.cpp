@@ -17,6 +17,8 @@ const QStringList kKeys = {
     u"NewC"_qs, u"RenC"_qs, u"Caract\u00e8resInterdits"_qs, u"NomPris"_qs, u"ImpossibleAjouter"_qs,
     u"ImpossibleModifier"_qs, u"ImpossibleSupprimer"_qs, u"ChoisirForum"_qs, u"SupprimerCanned"_qs,
     u"SupprimerForumC"_qs, u"Oui"_qs, u"Non"_qs, u"NeedConv"_qs, u"NoNeedConv"_qs,
+    u"ChercherTextes"_qs, u"ChercherAide"_qs, u"ChercherLecture"_qs, u"ChercherAucun"_qs, u"ChercherAutres"_qs,
+    u"ChercherIllisibles"_qs,
 };
 
 QString sourceDir()
