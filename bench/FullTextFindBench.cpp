@@ -195,6 +195,27 @@ void BM_IndexBuild(benchmark::State &state)
     reportStore(state);
 }
 
+// The part of a build that runs on the GUI thread: taking in what the worker
+// read.
+void BM_IndexTakeIn(benchmark::State &state)
+{
+    const std::atomic<bool> stop{false};
+    const IndexUpdate update = storereading::read(store().root, IndexScope::wholeStore(), {}, stop);
+    std::optional<TextIndex> index;
+    for (auto _ : state) {
+        state.PauseTiming();
+        IndexUpdate copy = update;
+        index.emplace();
+        state.ResumeTiming();
+        index->apply(std::move(copy));
+        benchmark::DoNotOptimize(index->documentCount());
+        state.PauseTiming();
+        index.reset();
+        copy = {};
+        state.ResumeTiming();
+    }
+}
+
 // The same, as the program runs it: read in a worker thread, taken in on the
 // GUI thread.
 void BM_IndexBuildInBackground(benchmark::State &state)
@@ -329,6 +350,7 @@ void registerKeystrokes(const char *name, const QString &typed)
 } // namespace
 
 BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_IndexTakeIn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexBuildInBackground)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_IndexMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

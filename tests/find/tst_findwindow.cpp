@@ -10,8 +10,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(FindResult)
-
 // The find window on the real widgets: typing, the keys, the chosen result.
 class FindWindowTest : public QObject
 {
