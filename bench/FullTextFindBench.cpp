@@ -233,7 +233,10 @@ void BM_IndexBuildInBackground(benchmark::State &state)
 
 void BM_IndexMemory(benchmark::State &state)
 {
-    textfold::fold(u"\u00e9t\u00e9");  // the folding table is built once, whatever the store
+    // Made before counting: the store, and the folding table that is built
+    // once whatever the store.
+    store();
+    textfold::fold(u"\u00e9t\u00e9");
     size_t added = 0;
     for (auto _ : state) {
         const size_t before = heapInUse();
