@@ -17,9 +17,11 @@ FileStamp stampOf(const QString &path);
 using KnownStamps = QHash<QString, FileStamp>;
 
 // Lists `scope` under `root` (ending with "/") as the window's lists do and
-// reads each canned-speech file as the editor would, folded. A file whose
-// stamp is in `known` unchanged is not read again. Stops early when `stop`
-// is set; what it gives then is incomplete.
+// reads each canned-speech file, decoded as the editor decodes it and
+// folded. Only regular files the editor would open are read; the others
+// count as unreadable. A file whose stamp is in `known` unchanged is not
+// read again. Stops early when `stop` is set; what it gives then is
+// incomplete.
 IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps &known,
                  const std::atomic<bool> &stop);
 
