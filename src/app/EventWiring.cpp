@@ -32,6 +32,11 @@ void TForm1::createMenus()
     SupprimerleCannedSpeech1 = menuEntry(PopupMenu2, "SupprimerleCannedSpeech1", QStringLiteral("Supprimer le Canned Speech"));
     RenommerleCannedSpeech1 = menuEntry(PopupMenu2, "RenommerleCannedSpeech1", QStringLiteral("Renommer le Canned Speech"));
     CopierleCanned1 = menuEntry(PopupMenu2, "CopierleCanned1", QStringLiteral("(Presse-papier) Copier le Canned"));
+    PopupMenu2->addSeparator();
+    ChercherTextes1 = menuEntry(PopupMenu2, "ChercherTextes1", QString());
+    // Also the window's own, so that its key works wherever the focus is.
+    ChercherTextes1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    addAction(ChercherTextes1);
 
     PopupMenu1 = new ColumnMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -130,6 +135,7 @@ void TForm1::connectEvents()
     on(SupprimerleCannedSpeech1, &QAction::triggered, &TForm1::SupprimerleCannedSpeech1Click);
     on(RenommerleCannedSpeech1, &QAction::triggered, &TForm1::RenommerleCannedSpeech1Click);
     on(CopierleCanned1, &QAction::triggered, &TForm1::CopierleCanned1Click);
+    on(ChercherTextes1, &QAction::triggered, &TForm1::ChercherTextes1Click);
 
     on(left1, &QAction::triggered, &TForm1::left1Click);
     on(center1, &QAction::triggered, &TForm1::center1Click);

@@ -3,6 +3,8 @@
 #include "SettingKeys.h"
 #include "Version.h"
 
+#include "find/StoreIndex.h"
+
 #include "platform/Controls.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
@@ -72,6 +74,8 @@ void TForm1::FormCreate()
     LangIni = std::make_unique<IniFile>(m_paths.languageFile);
 
     SetUpStoreRoot();
+    // Read in the background: the window does not wait for it.
+    findIndex().rebuild(store().root());
     ScanDirectory(store().root());
     const QString rememberedForum = readSetting(setting::Forum);
 

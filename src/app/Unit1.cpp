@@ -3,6 +3,8 @@
 
 #include "platform/Controls.h"
 #include "prompt/Unit2.h"
+#include "find/FindWindow.h"
+#include "find/StoreIndex.h"
 #include "store/StoreWatcher.h"
 
 #include <QCloseEvent>
@@ -51,7 +53,8 @@ QPushButton *styledButton(QWidget *parent, const char *name, const QString &capt
 
 TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWidget *parent)
     : QWidget(parent), m_paths(paths), m_dialogs(std::move(dialogs)),
-      m_openText([this] { return LocalText(uitext::Conflit); }), m_watcher(new StoreWatcher(this))
+      m_openText([this] { return LocalText(uitext::Conflit); }), m_watcher(new StoreWatcher(this)),
+      m_findIndex(std::make_unique<StoreIndex>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessaloquin"));
@@ -64,7 +67,7 @@ TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWid
     createControls();
     createMenus();
     connectEvents();
-    connect(m_watcher, &StoreWatcher::changed, this, &TForm1::scheduleRefresh);
+    connect(m_watcher, &StoreWatcher::changed, this, &TForm1::storeChanged);
 
     m_startedUp = true;
     guarded([this] { FormCreate(); });
@@ -73,7 +76,12 @@ TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWid
     Form2 = new TForm2(this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The find window reads the index, which goes before the window's
+    // children do.
+    delete m_findWindow;
+}
 
 void TForm1::createControls()
 {

@@ -15,6 +15,9 @@
 #include <memory>
 
 class CannedListBox;
+class FindWindow;
+class StoreIndex;
+struct FindResult;
 class ColumnMenu;
 class DropDownList;
 class QAction;
@@ -115,6 +118,8 @@ public:
     QAction *SupprimerleCannedSpeech1 = nullptr;
     QAction *RenommerleCannedSpeech1 = nullptr;
     QAction *CopierleCanned1 = nullptr;
+    // After the four entries: finds canned speeches by their words.
+    QAction *ChercherTextes1 = nullptr;
 
     ColumnMenu *PopupMenu1 = nullptr;
     QAction *left1 = nullptr;
@@ -180,6 +185,10 @@ public:
     // failed write keeps it all as it was.
     void closeOpenText();
     bool FillSubcatList(const QString &title);
+    // Shows the subcategory at `row` of the selector, the shown one written
+    // back first. When the write or the load fails, the selector names the
+    // shown one again.
+    void switchSubcat(int row);
     void UpdateSubcatControls();
     // Which controls can be used follows from what is open; nothing else
     // switches them on or off.
@@ -284,6 +293,15 @@ public:
     void sup1Click();
     void php1Click();
 
+    // --- find: canned speeches found by their words (src/find) ---
+    void ChercherTextes1Click();
+    // Opens a found canned speech as the user would by hand, with the hit
+    // selected in the editor.
+    void openFoundResult(const FindResult &result);
+    StoreIndex &findIndex() { return *m_findIndex; }
+    // Null until the find window is first opened.
+    FindWindow *findWindow() const { return m_findWindow; }
+
     // --- render: preview and phpBB commands (src/render) ---
     void PClick();
     void Button6Click();
@@ -308,14 +326,19 @@ private:
     void scaleBy(int percent);
 
     void scheduleRefresh();
+    void storeChanged(const QStringList &paths);
     void followStore();
-    void tellConflicts(const OpenText::Outcome &outcome);
+    // Tells the find index what was written, and the user which versions
+    // found on disk were kept as conflict copies.
+    void afterWriteBack(const OpenText::Outcome &outcome, const QString &text);
 
     ProgramPaths m_paths;
     std::unique_ptr<Dialogs> m_dialogs;
     Store m_store;
     OpenText m_openText;
     StoreWatcher *m_watcher = nullptr;
+    std::unique_ptr<StoreIndex> m_findIndex;
+    FindWindow *m_findWindow = nullptr;
     int m_commandDepth = 0;
     bool m_refreshPending = false;
     Anchors *m_anchors = nullptr;

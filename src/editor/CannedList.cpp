@@ -13,20 +13,21 @@
 void TForm1::SelectCanned(int position)
 {
     const QString name = Canned->item(position)->text();
+    const QString leftText = editorText();
     OpenText::Outcome outcome;
     try {
-        outcome = openText().saveBeforeLeaving(editorText(), editorEdited());
+        outcome = openText().saveBeforeLeaving(leftText, editorEdited());
         Canned2->document()->setModified(editorEdited());
         showFile(name);
     } catch (...) {
-        tellConflicts(outcome);
+        afterWriteBack(outcome, leftText);
         // Whether the text shown could not be written back or the chosen one
         // could not be read, the text shown still belongs to the canned speech
         // that stays open, so the list shows that one again.
         Canned->setCurrentRow(openText().isOpen() ? rowOfTitle(openText().title()) : -1);
         throw;
     }
-    tellConflicts(outcome);
+    afterWriteBack(outcome, leftText);
     UpdateSubcatControls();
 }
 

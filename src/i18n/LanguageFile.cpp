@@ -2,6 +2,7 @@
 #include "i18n/UiTextKeys.h"
 #include "app/SettingKeys.h"
 
+#include "find/FindWindow.h"
 #include "platform/Controls.h"
 
 #include <QAction>
@@ -42,6 +43,9 @@ void TForm1::ApplyUITexts()
     Button2->setToolTip(text(uitext::DelSubCanned));
     Button1->setText(text(uitext::CopyBtn));
     P->setText(text(uitext::Previsu));
+    ChercherTextes1->setText(text(uitext::ChercherTextes));
+    if (m_findWindow)
+        m_findWindow->ApplyUITexts();
 }
 
 void TForm1::Langue2Change()

@@ -53,7 +53,13 @@ struct UiTextKey {
     X(Conflit, "Conflit", "conflict")                                                         \
     X(ConflitGarde, "ConflitGarde",                                                           \
       "\"%1\" was changed elsewhere while you edited it. Your text is in \"%1\"; the version " \
-      "found on disk is kept as \"%2\".")
+      "found on disk is kept as \"%2\".")                                                      \
+    X(ChercherTextes, "ChercherTextes", "Search the texts")                                   \
+    X(ChercherAide, "ChercherAide", "Words or \"exact phrase\"")                              \
+    X(ChercherLecture, "ChercherLecture", "Reading the texts...")                             \
+    X(ChercherAucun, "ChercherAucun", "No result.")                                           \
+    X(ChercherAutres, "ChercherAutres", "%1 more results are not shown.")                     \
+    X(ChercherIllisibles, "ChercherIllisibles", "%1 files could not be read.")
 
 namespace uitext {
 

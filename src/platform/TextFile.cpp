@@ -7,13 +7,6 @@
 #include <QFileInfo>
 
 namespace textfile {
-namespace {
-
-// The editor needs seconds and hundreds of megabytes per ten megabytes of
-// text; no forum message comes near this.
-constexpr qint64 kLargestText = 4 * 1024 * 1024;
-
-} // namespace
 
 void checkSize(const QString &path)
 {

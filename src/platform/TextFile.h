@@ -9,6 +9,10 @@
 // keeps the encoding the file already has (see TextCodec.h).
 namespace textfile {
 
+// The largest file that is opened. The editor needs seconds and hundreds of
+// megabytes per ten megabytes of text; no forum message comes near this.
+constexpr qint64 kLargestText = 4 * 1024 * 1024;
+
 // The whole file, every lone CR and lone LF turned into a CR LF pair.
 QString load(const QString &path);
 

@@ -65,9 +65,10 @@ void TForm1::scheduleRefresh()
 
 void TForm1::followStore()
 {
+    // Every forum folder, as the find index covers them all.
     QStringList paths{store().root()};
-    if (!store().currentForum().isEmpty())
-        paths.append(store().currentFolder());
+    for (const QString &forum : store().forums())
+        paths.append(store().forumFolder(forum));
     if (openText().isOpen()) {
         paths.append(openText().shownPath());
         if (openText().showsSubcat())

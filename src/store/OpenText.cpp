@@ -155,6 +155,7 @@ void OpenText::write(const QString &path, const QString &text, Outcome &outcome)
     }
     fileio::writeAtomically(path, bytes);
     m_known.insert(path, {fingerprint::read(path).fingerprint, known.encoding});
+    outcome.written.append(path);
 }
 
 QString OpenText::keepConflictCopy(const QString &path, const QByteArray &bytes)

@@ -55,6 +55,8 @@ public:
     struct Outcome {
         QStringList conflictCopies;
         QStringList conflictedFiles;
+        // Paths of the files that took the editor's text.
+        QStringList written;
     };
     // Writes an edited text to the shown file. Throws FileError when a write
     // fails; the text is then still the open one's.

@@ -4,6 +4,7 @@
 #include "platform/TextCodec.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <vector>
 
@@ -53,6 +54,15 @@ QStringList sorted(QStringList names)
     return names;
 }
 
+QStringList titlesAmong(const std::vector<Entry> &folderEntries)
+{
+    QStringList titles;
+    for (const Entry &entry : folderEntries)
+        if (!entry.isFolder && entry.name.endsWith(QLatin1String(".txt")))
+            titles.append(entry.name.left(entry.name.size() - 4));
+    return titles;
+}
+
 } // namespace
 
 QString slach(const QString &path)
@@ -85,11 +95,7 @@ QStringList forumFolders(const QString &root)
 
 QStringList cannedTitles(const QString &forumFolder)
 {
-    QStringList titles;
-    for (const Entry &entry : entries(forumFolder))
-        if (!entry.isFolder && entry.name.endsWith(QLatin1String(".txt")))
-            titles.append(entry.name.left(entry.name.size() - 4));
-    return sorted(titles);
+    return sorted(titlesAmong(entries(forumFolder)));
 }
 
 QStringList subcatNames(const QString &forumFolder, const QString &title)
@@ -106,6 +112,31 @@ QStringList subcatNames(const QString &forumFolder, const QString &title)
             names.append(extension);
     }
     return names;
+}
+
+QList<CannedEntry> cannedEntries(const QString &forumFolder)
+{
+    const std::vector<Entry> folderEntries = entries(forumFolder);
+    QList<CannedEntry> canned;
+    QHash<QString, qsizetype> byTitle;
+    for (const QString &title : sorted(titlesAmong(folderEntries))) {
+        byTitle.insert(title, canned.size());
+        canned.append({title, {}});
+    }
+    // A subcategory file is named by its title up to its last dot; the rest
+    // is the subcategory's name.
+    for (const Entry &entry : folderEntries) {
+        const qsizetype dot = entry.name.lastIndexOf(u'.');
+        if (entry.isFolder || dot < 0)
+            continue;
+        const QString extension = entry.name.mid(dot + 1);
+        const auto owner = byTitle.constFind(entry.name.left(dot));
+        if (extension != QLatin1String("txt") && owner != byTitle.constEnd())
+            canned[*owner].subcats.append(extension);
+    }
+    for (CannedEntry &entry : canned)
+        entry.subcats = sorted(entry.subcats);
+    return canned;
 }
 
 } // namespace store

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,5 +26,17 @@ QStringList cannedTitles(const QString &forumFolder);
 // anything, the text after its last dot, unless that is exactly "txt".
 // In the order of their names.
 QStringList subcatNames(const QString &forumFolder, const QString &title);
+
+// A canned speech with the subcategory files it really has: title.name for
+// each name, never "txt".
+struct CannedEntry {
+    QString title;
+    QStringList subcats;
+};
+
+// Every canned speech of a forum folder with its own subcategories, in the
+// order of their titles, from one listing of the folder: what cannedTitles
+// and, title by title, the real files of subcatNames give.
+QList<CannedEntry> cannedEntries(const QString &forumFolder);
 
 } // namespace store

@@ -2,6 +2,7 @@
 #include "i18n/UiTextKeys.h"
 #include "app/SettingKeys.h"
 
+#include "find/StoreIndex.h"
 #include "platform/Controls.h"
 #include "platform/SortedItems.h"
 #include "store/NameRules.h"
@@ -90,20 +91,22 @@ void TForm1::showFile(const QString &title, const QString &subcat)
 
 void TForm1::saveOpenText()
 {
-    const OpenText::Outcome outcome = m_openText.save(editorText(), editorEdited());
+    const QString text = editorText();
+    const OpenText::Outcome outcome = m_openText.save(text, editorEdited());
     Canned2->document()->setModified(editorEdited());
-    tellConflicts(outcome);
+    afterWriteBack(outcome, text);
 }
 
 void TForm1::closeOpenText()
 {
-    const OpenText::Outcome outcome = m_openText.save(editorText(), editorEdited());
+    const QString text = editorText();
+    const OpenText::Outcome outcome = m_openText.save(text, editorEdited());
     m_openText.forget();
     Canned2->clear();
     SubcatList->clear();
     updateControlStates();
     followStore();
-    tellConflicts(outcome);
+    afterWriteBack(outcome, text);
 }
 
 bool TForm1::FillSubcatList(const QString &title)
@@ -144,8 +147,10 @@ void TForm1::updateControlStates()
     BBCode->setEnabled(textOpen);
 }
 
-void TForm1::tellConflicts(const OpenText::Outcome &outcome)
+void TForm1::afterWriteBack(const OpenText::Outcome &outcome, const QString &text)
 {
+    for (const QString &path : outcome.written)
+        m_findIndex->updateText(path, text);
     if (outcome.conflictCopies.isEmpty())
         return;
     QStringList lines;

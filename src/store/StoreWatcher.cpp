@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 // Quiet time that ends a burst, and the longest a burst may delay a refresh.
@@ -19,7 +21,7 @@ StoreWatcher::StoreWatcher(QObject *parent) : QObject(parent)
         if (!m_watcher.files().isEmpty())
             m_watcher.removePaths(m_watcher.files());
         follow(m_paths);
-        emit changed();
+        emit changed(std::exchange(m_changedPaths, {}));
     });
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &StoreWatcher::noticeChange);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &StoreWatcher::noticeChange);
@@ -43,8 +45,10 @@ void StoreWatcher::follow(const QStringList &paths)
         m_watcher.addPaths(fresh);
 }
 
-void StoreWatcher::noticeChange()
+void StoreWatcher::noticeChange(const QString &path)
 {
+    if (!m_changedPaths.contains(path))
+        m_changedPaths.append(path);
     if (!m_settle.isActive())
         m_burst.start();
     if (m_burst.elapsed() < kLongestDelayMs)

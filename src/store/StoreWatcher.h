@@ -20,13 +20,15 @@ public:
     void follow(const QStringList &paths);
 
 signals:
-    void changed();
+    // The folders and files that changed during the burst.
+    void changed(const QStringList &paths);
 
 private:
-    void noticeChange();
+    void noticeChange(const QString &path);
 
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
     QElapsedTimer m_burst;
     QStringList m_paths;
+    QStringList m_changedPaths;
 };

@@ -82,22 +82,20 @@ NamedAdd addNamedSubcat(TForm1 &form)
     return NamedAdd::Added;
 }
 
-// Shows the subcategory at `row`, the shown one written back first. When the
-// write or the load fails, the selector names the shown one again.
-void switchSubcat(TForm1 &form, int row)
+} // namespace
+
+void TForm1::switchSubcat(int row)
 {
-    const int shownRow = rowOfExactly(form.SubcatList, form.openText().subcat());
+    const int shownRow = rowOfExactly(SubcatList, openText().subcat());
     try {
-        form.saveOpenText();
-        form.showFile(form.openText().title(), form.SubcatList->itemText(row));
+        saveOpenText();
+        showFile(openText().title(), SubcatList->itemText(row));
     } catch (...) {
-        form.SubcatList->setCurrentIndex(shownRow);
+        SubcatList->setCurrentIndex(shownRow);
         throw;
     }
-    form.SubcatList->setCurrentIndex(row);
+    SubcatList->setCurrentIndex(row);
 }
-
-} // namespace
 
 void TForm1::SubcatListDropDown()
 {
@@ -108,7 +106,7 @@ void TForm1::SubcatListDropDown()
 void TForm1::SubcatListClick()
 {
     if (openText().showsSubcat())
-        switchSubcat(*this, SubcatList->currentIndex());
+        switchSubcat(SubcatList->currentIndex());
 }
 
 void TForm1::SubcatListChange()
@@ -120,7 +118,7 @@ void TForm1::SubcatListChange()
 void TForm1::subcatincClick()
 {
     if (openText().showsSubcat())
-        switchSubcat(*this, (rowOfExactly(SubcatList, openText().subcat()) + 1) % SubcatList->count());
+        switchSubcat((rowOfExactly(SubcatList, openText().subcat()) + 1) % SubcatList->count());
 }
 
 void TForm1::Button3Click()

@@ -89,6 +89,15 @@ void StoreLayoutTest::scansAForumFolder()
     // A folder is never a subcategory.
     QCOMPARE(store::subcatNames(forum, QStringLiteral("Vieux")), QStringList{u"Old"_qs});
     QVERIFY(store::cannedTitles(root.filePath(QStringLiteral("missing"))).isEmpty());
+
+    // All at once, each canned speech with the subcategory files it really
+    // has: A.B.x goes to A.B alone; Note.TXT and Vieux.Old have no canned
+    // speech, and bonjour.autre is not Bonjour's.
+    QStringList entries;
+    for (const store::CannedEntry &entry : store::cannedEntries(forum))
+        entries << entry.title + u':' + entry.subcats.join(u',');
+    QCOMPARE(entries, (QStringList{u":"_qs, u"A:"_qs, u"A.B:x"_qs, u"Bonjour:Court,Long"_qs, u"merci:"_qs,
+                                   u"Notes.doc:"_qs}));
 }
 
 void StoreLayoutTest::namesThatAreNotUtf8AreLeftOut()

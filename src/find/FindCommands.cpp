@@ -1,0 +1,88 @@
+#include "app/Unit1.h"
+
+#include "FindResult.h"
+#include "FindWindow.h"
+#include "StoreIndex.h"
+
+#include "platform/Controls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace {
+
+// A position in the text with CR LF line ends, as the editor counts it:
+// a line end is one position there.
+int editorPosition(const QString &text, qsizetype position)
+{
+    return int(position - text.left(position).count(QStringLiteral("\r\n")));
+}
+
+} // namespace
+
+void TForm1::ChercherTextes1Click()
+{
+    if (!m_findWindow) {
+        m_findWindow = new FindWindow(*m_findIndex, [this](const UiTextKey &key) { return LocalText(key); }, this);
+        connect(m_findWindow, &FindWindow::resultChosen, this,
+                [this](const FindResult &result) { guarded([&] { openFoundResult(result); }); });
+    }
+    // A file written in place elsewhere tells no folder watch; its new time
+    // and size show it here.
+    for (const QString &forum : store().forums())
+        m_findIndex->updateFolder(store().forumFolder(forum));
+    m_findWindow->popUp();
+}
+
+void TForm1::openFoundResult(const FindResult &result)
+{
+    if (result.forum != store().currentForum()) {
+        const int forumRow = Forum->findText(result.forum, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (forumRow < 0)
+            return;
+        Forum->setCurrentIndex(forumRow);
+        ForumChange();
+    }
+    int row = rowOfTitle(result.title);
+    if (row < 0 || Canned->item(row)->text() != result.title) {
+        refreshFromDisk();
+        row = rowOfTitle(result.title);
+        if (row < 0)
+            return;
+    }
+    Canned->setCurrentRow(row);
+    SelectCanned(row);
+    if (result.inSubcat && openText().subcat() != result.subcat) {
+        const int subcatRow = SubcatList->findText(result.subcat, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (subcatRow < 0)
+            return;
+        switchSubcat(subcatRow);
+    }
+    if (result.hitStart >= 0) {
+        const QString text = editorText();
+        QTextCursor cursor = Canned2->textCursor();
+        cursor.setPosition(editorPosition(text, result.hitStart));
+        cursor.setPosition(editorPosition(text, result.hitStart + result.hitLength), QTextCursor::KeepAnchor);
+        Canned2->setTextCursor(cursor);
+        Canned2->ensureCursorVisible();
+    }
+    activateWindow();
+    Canned2->setFocus();
+}
+
+void TForm1::storeChanged(const QStringList &paths)
+{
+    // The watch is on the store's root, its forum folders and the open
+    // files; a folder's path lies directly in the root, or is the root.
+    const QString root = QDir::cleanPath(store().root());
+    for (const QString &path : paths) {
+        const QString clean = QDir::cleanPath(path);
+        if (clean == root || QFileInfo(clean).path() == root)
+            m_findIndex->updateFolder(path);
+        else
+            m_findIndex->updateFile(path);
+    }
+    scheduleRefresh();
+}

@@ -1,0 +1,86 @@
+#include "FindResultModel.h"
+
+#include "platform/FileError.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+// Characters of context around a hit.
+constexpr qsizetype kContextWidth = 90;
+
+} // namespace
+
+void FindResultModel::setResults(const QString &storeRoot, const FindQuery &query, std::vector<FoundDocument> found)
+{
+    beginResetModel();
+    m_storeRoot = storeRoot;
+    m_query = query;
+    m_rows.clear();
+    m_rows.reserve(found.size());
+    for (FoundDocument &document : found)
+        m_rows.push_back({std::move(document), std::nullopt});
+    endResetModel();
+}
+
+int FindResultModel::rowOf(const DocumentName &name) const
+{
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        if (compareListed(m_rows[row].found.name, name) == 0)
+            return int(row);
+    return -1;
+}
+
+FindResult FindResultModel::resultAt(int row) const
+{
+    const DocumentName &name = nameAt(row);
+    const TextHit hit = contextAt(row).hit;
+    return {name.forum, name.title, name.isSubcat() ? name.extension : QString(), name.isSubcat(), hit.start,
+            hit.length};
+}
+
+int FindResultModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant FindResultModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_rows.size()))
+        return {};
+    if (role == Qt::DisplayRole)
+        return heading(index.row()) + u'\n' + contextAt(index.row()).line.text;
+    if (role == RichTextRole) {
+        const ContextLine &line = contextAt(index.row()).line;
+        return heading(index.row()).toHtmlEscaped() + QStringLiteral("<br>")
+               + line.text.left(line.markStart).toHtmlEscaped() + QStringLiteral("<b>")
+               + line.text.mid(line.markStart, line.markLength).toHtmlEscaped() + QStringLiteral("</b>")
+               + line.text.mid(line.markStart + line.markLength).toHtmlEscaped();
+    }
+    return {};
+}
+
+const FindResultModel::Context &FindResultModel::contextAt(int row) const
+{
+    Row &shown = m_rows[size_t(row)];
+    if (!shown.context) {
+        // A file that cannot be read any more shows no context; the next
+        // look at its folder drops it from the index.
+        QString text;
+        try {
+            text = textfile::load(m_storeRoot + shown.found.name.path());
+        } catch (const FileError &) {
+        }
+        const TextHit hit = firstHit(text, m_query);
+        shown.context = Context{hit, contextLine(text, hit, kContextWidth)};
+    }
+    return *shown.context;
+}
+
+QString FindResultModel::heading(int row) const
+{
+    const DocumentName &name = nameAt(row);
+    QString text = name.forum + QStringLiteral(" \u203a ") + name.title;
+    if (name.isSubcat())
+        text += QStringLiteral(" [") + name.extension + u']';
+    return text;
+}

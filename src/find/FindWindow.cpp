@@ -1,0 +1,165 @@
+#include "FindWindow.h"
+
+#include "FindResultModel.h"
+#include "RichTextDelegate.h"
+#include "StoreIndex.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QVBoxLayout>
+
+namespace {
+
+// A text of the language file with "%1" in it, filled with `count`.
+QString withCount(const QString &text, qsizetype count)
+{
+    return text.contains(QLatin1String("%1")) ? text.arg(count) : text;
+}
+
+} // namespace
+
+FindWindow::FindWindow(StoreIndex &index, TextLookup lookup, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_index(index), m_lookup(std::move(lookup))
+{
+    setObjectName(QStringLiteral("FindWindow"));
+    searchField = new QLineEdit(this);
+    searchField->setObjectName(QStringLiteral("searchField"));
+    searchField->installEventFilter(this);
+
+    m_model = new FindResultModel(this);
+    resultList = new QListView(this);
+    resultList->setObjectName(QStringLiteral("resultList"));
+    resultList->setModel(m_model);
+    // Rows are all alike: the view then asks the model only for the rows it
+    // shows, and only those read their file for the context.
+    resultList->setUniformItemSizes(true);
+    resultList->setItemDelegate(new RichTextDelegate(FindResultModel::RichTextRole, 2, resultList));
+    resultList->setSelectionMode(QAbstractItemView::SingleSelection);
+    resultList->setFocusPolicy(Qt::NoFocus);
+
+    statusLine = new QLabel(this);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(searchField);
+    layout->addWidget(resultList, 1);
+    layout->addWidget(statusLine);
+
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 30);
+
+    connect(searchField, &QLineEdit::textChanged, this, &FindWindow::runSearch);
+    connect(&m_index, &StoreIndex::changed, this, &FindWindow::runSearch);
+    connect(resultList, &QListView::activated, this, &FindWindow::chooseSelected);
+    ApplyUITexts();
+}
+
+void FindWindow::popUp()
+{
+    show();
+    raise();
+    activateWindow();
+    searchField->setFocus();
+    searchField->selectAll();
+    m_selectOnFocus = !searchField->hasFocus();
+    runSearch();
+}
+
+void FindWindow::ApplyUITexts()
+{
+    setWindowTitle(LocalText(uitext::ChercherTextes));
+    searchField->setPlaceholderText(LocalText(uitext::ChercherAide));
+    runSearch();
+}
+
+bool FindWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window takes the focus after popUp(), and the field drops its
+    // selection then: select again once the field has it.
+    if (watched == searchField && event->type() == QEvent::FocusIn && m_selectOnFocus) {
+        m_selectOnFocus = false;
+        QMetaObject::invokeMethod(searchField, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    if (watched == searchField && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Down:
+            moveSelection(1);
+            return true;
+        case Qt::Key_Up:
+            moveSelection(-1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            chooseSelected();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FindWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+QString FindWindow::LocalText(const UiTextKey &key) const
+{
+    return m_lookup(key);
+}
+
+
+void FindWindow::runSearch()
+{
+    // A hidden window searches again when it pops up.
+    if (!isVisible())
+        return;
+    // The selected result stays selected when the index changes under it.
+    const int selected = resultList->currentIndex().row();
+    const std::optional<DocumentName> kept =
+        selected >= 0 ? std::optional<DocumentName>(m_model->nameAt(selected)) : std::nullopt;
+
+    const FindQuery query = parseQuery(searchField->text());
+    SearchResults results = m_index.search(query, kShownResults);
+    const qsizetype shown = qsizetype(results.shown.size());
+    m_model->setResults(m_index.storeRoot(), query, std::move(results.shown));
+    const int row = kept ? std::max(m_model->rowOf(*kept), 0) : 0;
+    if (shown > 0)
+        resultList->setCurrentIndex(m_model->index(row));
+
+    QStringList status;
+    if (!m_index.isReady())
+        status << LocalText(uitext::ChercherLecture);
+    else if (!query.isEmpty() && shown == 0)
+        status << LocalText(uitext::ChercherAucun);
+    if (results.notShown > 0)
+        status << withCount(LocalText(uitext::ChercherAutres), results.notShown);
+    if (m_index.unreadableFiles() > 0)
+        status << withCount(LocalText(uitext::ChercherIllisibles), m_index.unreadableFiles());
+    statusLine->setText(status.join(QStringLiteral(" \u2014 ")));
+}
+
+void FindWindow::moveSelection(int step)
+{
+    const int count = m_model->rowCount();
+    if (count == 0)
+        return;
+    const int row = std::clamp(resultList->currentIndex().row() + step, 0, count - 1);
+    resultList->setCurrentIndex(m_model->index(row));
+}
+
+void FindWindow::chooseSelected()
+{
+    const int row = resultList->currentIndex().row();
+    if (row < 0)
+        return;
+    const FindResult result = m_model->resultAt(row);
+    emit resultChosen(result);
+    close();
+}

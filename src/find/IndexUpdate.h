@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What identifies the content of a file on disk: writing the file again,
+// in place or through a new file renamed over it, changes it.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modified = 0;  // nanoseconds
+    quint64 inode = 0;
+
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+// One file of the store that the index holds: the main file of a canned
+// speech (extension "txt") or one of its subcategories (extension: its name).
+struct DocumentName {
+    QString forum;
+    QString title;
+    QString extension;
+
+    bool isSubcat() const { return extension != QLatin1String("txt"); }
+    QString fileName() const { return title + u'.' + extension; }
+    // Relative to the store root.
+    QString path() const { return forum + u'/' + fileName(); }
+};
+
+// The order of the window's lists: by forum, then title, then the main file
+// before its subcategories, in their order. Below zero when `a` comes first;
+// zero only for the same name.
+int compareListed(const DocumentName &a, const DocumentName &b);
+
+// A part of the store that one reading covers.
+struct IndexScope {
+    enum class Kind { Store, Forum, Canned };
+    Kind kind = Kind::Store;
+    QString forum;  // for Forum and Canned
+    QString title;  // for Canned: the canned speech with its subcategories
+
+    static IndexScope wholeStore() { return {}; }
+    static IndexScope forumFolder(const QString &forum) { return {Kind::Forum, forum, {}}; }
+    static IndexScope canned(const QString &forum, const QString &title) { return {Kind::Canned, forum, title}; }
+
+    bool covers(const IndexScope &other) const;
+    bool covers(const DocumentName &name) const;
+    friend bool operator==(const IndexScope &, const IndexScope &) = default;
+};
+
+// A file as a reading found it.
+struct IndexedFile {
+    DocumentName name;
+    FileStamp stamp;
+    // The folded text; none when the file had the stamp the reading was told
+    // of, so the index keeps what it holds.
+    std::optional<std::string> folded;
+};
+
+// What one reading found in its scope: every file there, in list order.
+struct IndexUpdate {
+    IndexScope scope;
+    std::vector<IndexedFile> files;
+    std::vector<DocumentName> unreadable;
+};

@@ -1,0 +1,144 @@
+#include "StoreIndex.h"
+
+#include "TextFolding.h"
+#include "store/StoreLayout.h"
+
+#include <QDir>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+namespace {
+
+// The canned speech a file belongs to, by the name of the file: its own
+// "title.txt" or one of its subcategories "title.name".
+std::optional<DocumentName> documentOf(const QString &forum, const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < 0)
+        return std::nullopt;
+    return DocumentName{forum, fileName.left(dot), fileName.mid(dot + 1)};
+}
+
+} // namespace
+
+StoreIndex::StoreIndex(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_reading, &QFutureWatcher<IndexUpdate>::finished, this, &StoreIndex::takeReading);
+}
+
+StoreIndex::~StoreIndex()
+{
+    if (m_running) {
+        m_stop->store(true);
+        m_reading.waitForFinished();
+    }
+}
+
+void StoreIndex::rebuild(const QString &storeRoot)
+{
+    m_root = store::slach(storeRoot);
+    if (m_running)
+        m_stop->store(true);
+    m_waiting.clear();
+    schedule({IndexScope::wholeStore(), true});
+}
+
+void StoreIndex::updateFolder(const QString &folderPath)
+{
+    const std::optional<StorePlace> place = locate(folderPath);
+    if (!place || !place->fileName.isEmpty())
+        return;
+    schedule({place->forum.isEmpty() ? IndexScope::wholeStore() : IndexScope::forumFolder(place->forum)});
+}
+
+void StoreIndex::updateFile(const QString &path)
+{
+    const std::optional<StorePlace> place = locate(path);
+    if (!place || place->fileName.isEmpty())
+        return;
+    // Read whatever the stamps say: a file written twice within one tick of
+    // the file system's clock keeps its stamp when its size stays.
+    if (const std::optional<DocumentName> name = documentOf(place->forum, place->fileName))
+        schedule({IndexScope::canned(name->forum, name->title), true});
+}
+
+void StoreIndex::updateText(const QString &path, const QString &text)
+{
+    const std::optional<StorePlace> place = locate(path);
+    if (!place || place->fileName.isEmpty())
+        return;
+    const std::optional<DocumentName> name = documentOf(place->forum, place->fileName);
+    if (!name)
+        return;
+    if (m_running)
+        m_writtenWhileReading.insert(path);
+    if (m_index.replaceText(*name, textfold::fold(text), storereading::stampOf(path)))
+        emit changed();
+    else
+        schedule({IndexScope::canned(name->forum, name->title), true});
+}
+
+std::optional<StoreIndex::StorePlace> StoreIndex::locate(const QString &path) const
+{
+    if (m_root.isEmpty())
+        return std::nullopt;
+    const QString clean = QDir::cleanPath(path);
+    const QString root = QDir::cleanPath(m_root);
+    if (clean == root)
+        return StorePlace{};
+    const QString prefix = root.endsWith(u'/') ? root : root + u'/';
+    if (!clean.startsWith(prefix))
+        return std::nullopt;
+    const QStringList parts = clean.mid(prefix.size()).split(u'/');
+    if (parts.size() > 2)
+        return std::nullopt;
+    return StorePlace{parts.first(), parts.size() == 2 ? parts.last() : QString()};
+}
+
+void StoreIndex::schedule(const Reading &reading)
+{
+    const auto covers = [](const Reading &a, const Reading &b) {
+        return a.scope.covers(b.scope) && (a.fresh || !b.fresh);
+    };
+    for (const Reading &waiting : m_waiting)
+        if (covers(waiting, reading))
+            return;
+    std::erase_if(m_waiting, [&](const Reading &waiting) { return covers(reading, waiting); });
+    m_waiting.push_back(reading);
+    startNext();
+}
+
+void StoreIndex::startNext()
+{
+    if (m_running || m_waiting.empty())
+        return;
+    const Reading reading = m_waiting.front();
+    m_waiting.pop_front();
+    m_running = true;
+    m_writtenWhileReading.clear();
+    m_stop = std::make_shared<std::atomic<bool>>(false);
+    m_reading.setFuture(QtConcurrent::run(
+        [root = m_root, scope = reading.scope, stop = m_stop,
+         known = reading.fresh ? storereading::KnownStamps() : m_index.stamps(reading.scope)] {
+            return storereading::read(root, scope, known, *stop);
+        }));
+}
+
+void StoreIndex::takeReading()
+{
+    m_running = false;
+    const bool stopped = m_stop->load();
+    if (!stopped) {
+        IndexUpdate update = m_reading.future().takeResult();
+        const bool wholeStore = update.scope.kind == IndexScope::Kind::Store;
+        m_index.apply(std::move(update));
+        m_ready = m_ready || wholeStore;
+    }
+    for (const QString &path : std::exchange(m_writtenWhileReading, {}))
+        updateFile(path);
+    startNext();
+    if (!stopped)
+        emit changed();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "TextIndex.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QSet>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <optional>
+
+// The find index of the store, kept up to date. Files are read in a worker
+// thread, one reading at a time, so the window never waits for the disk;
+// what a reading found is taken into the index on this object's thread.
+class StoreIndex : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StoreIndex(QObject *parent = nullptr);
+    ~StoreIndex() override;
+
+    // Reads the whole store at `storeRoot` anew.
+    void rebuild(const QString &storeRoot);
+    // A folder changed: the store root (forums came or went) or a forum
+    // folder. Lists it again and reads the files that are new or changed.
+    void updateFolder(const QString &folderPath);
+    // A file of a forum was added, changed or removed: reads again the canned
+    // speech it belongs to, with its subcategories.
+    void updateFile(const QString &path);
+    // The program wrote `text` (as the editor holds it) to the file at
+    // `path`: the index takes it at once, without reading the file.
+    void updateText(const QString &path, const QString &text);
+
+    // True once the whole store has been read.
+    bool isReady() const { return m_ready; }
+    bool isReading() const { return m_running || !m_waiting.empty(); }
+    qsizetype unreadableFiles() const { return m_index.unreadableCount(); }
+    // With a trailing "/".
+    QString storeRoot() const { return m_root; }
+    SearchResults search(const FindQuery &query, qsizetype limit) const { return m_index.search(query, limit); }
+
+signals:
+    // The index took in new texts: a search may give other results.
+    void changed();
+
+private:
+    struct Reading {
+        IndexScope scope;
+        bool fresh = false;  // stamps known from earlier readings do not count
+    };
+    // A folder or file of the store: no forum for the root, no file name for
+    // a forum folder.
+    struct StorePlace {
+        QString forum;
+        QString fileName;
+    };
+
+    std::optional<StorePlace> locate(const QString &path) const;
+    void schedule(const Reading &reading);
+    void startNext();
+    void takeReading();
+
+    TextIndex m_index;
+    QString m_root;
+    bool m_ready = false;
+    std::deque<Reading> m_waiting;
+    bool m_running = false;
+    std::shared_ptr<std::atomic<bool>> m_stop;
+    // Files the program wrote while a reading ran: the reading may have found
+    // them as they were before.
+    QSet<QString> m_writtenWhileReading;
+    QFutureWatcher<IndexUpdate> m_reading;
+};
