@@ -1,17 +1,16 @@
 #include "Unit1.h"
-#include "i18n/UiTextKeys.h"
-#include "SettingKeys.h"
-#include "Version.h"
 
 #include "find/StoreIndex.h"
-
+#include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SortedItems.h"
 #include "platform/WorkingSet.h"
+#include "SettingKeys.h"
 #include "store/NameRules.h"
 #include "store/StoreLayout.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "Unit1.h"
-#include "SettingKeys.h"
 
 #include "platform/Controls.h"
+#include "SettingKeys.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>

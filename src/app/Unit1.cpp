@@ -1,10 +1,10 @@
 #include "Unit1.h"
-#include "i18n/UiTextKeys.h"
 
-#include "platform/Controls.h"
-#include "prompt/Unit2.h"
 #include "find/FindWindow.h"
 #include "find/StoreIndex.h"
+#include "i18n/UiTextKeys.h"
+#include "platform/Controls.h"
+#include "prompt/Unit2.h"
 #include "store/StoreWatcher.h"
 
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #include "Unit1.h"
-#include "Version.h"
 
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationRequests.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QIcon>

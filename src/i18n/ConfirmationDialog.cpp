@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+
 #include "i18n/UiTextKeys.h"
 
 int TForm1::MessageDlgF(const QString &msg, const QString &caption, DialogType type,

@@ -1,8 +1,8 @@
 #include "app/Unit1.h"
-#include "i18n/UiTextKeys.h"
-#include "app/SettingKeys.h"
 
+#include "app/SettingKeys.h"
 #include "find/FindWindow.h"
+#include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 
 #include <QAction>

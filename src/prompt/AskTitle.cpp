@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+
 #include "prompt/NameRule.h"
 #include "prompt/Unit2.h"
 

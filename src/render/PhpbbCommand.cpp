@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
-#include "i18n/UiTextKeys.h"
 
+#include "i18n/UiTextKeys.h"
 #include "render/PhpbbNormalization.h"
 
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
-#include "i18n/UiTextKeys.h"
-#include "app/SettingKeys.h"
 
+#include "app/SettingKeys.h"
+#include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "platform/SortedItems.h"
 #include "platform/WorkingSet.h"

@@ -1,8 +1,8 @@
 #include "app/Unit1.h"
-#include "i18n/UiTextKeys.h"
-#include "app/SettingKeys.h"
 
+#include "app/SettingKeys.h"
 #include "find/StoreIndex.h"
+#include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "platform/SortedItems.h"
 #include "store/NameRules.h"
