@@ -327,6 +327,9 @@ private:
 
     void scheduleRefresh();
     void storeChanged(const QStringList &paths);
+    // The refresh of the open text's subcategories and text; see
+    // refreshFromDisk.
+    void followOpenText(bool edited);
     void followStore();
     // Tells the find index what was written, and the user which versions
     // found on disk were kept as conflict copies.

@@ -111,31 +111,42 @@ void TForm1::refreshFromDisk()
     }
 
     if (openText().isOpen()) {
-        QStringList subcats = store().subcats(openText().title());
-        if (keepOpen && openText().showsSubcat() && !subcats.contains(openText().subcat()))
-            subcats.append(openText().subcat());
-        const bool shownGone = openText().showsSubcat() && !subcats.contains(openText().subcat());
-        const bool subcatsAppeared = !openText().showsSubcat() && !subcats.isEmpty();
-        if (!edited && (shownGone || subcatsAppeared)) {
-            // Unedited, the text follows the disk as a new selection would
-            // show it: the first subcategory, or the main file when none is
-            // left.
-            if (subcats.isEmpty())
-                showFile(openText().title());
-            else
-                showFile(openText().title(), subcats.first());
-        }
-        refill(SubcatList, openText().showsSubcat() ? subcats : QStringList(), openText().subcat());
-        if (const std::optional<QString> text = openText().reloadIfChanged(edited)) {
-            const int position = Canned2->textCursor().position();
-            const int scrolled = Canned2->verticalScrollBar()->value();
-            loadEditorText(*text);
-            QTextCursor cursor = Canned2->textCursor();
-            cursor.setPosition(qMin(position, Canned2->document()->characterCount() - 1));
-            Canned2->setTextCursor(cursor);
-            Canned2->verticalScrollBar()->setValue(scrolled);
+        try {
+            followOpenText(edited);
+        } catch (const FileError &) {
+            // A file caught half-written by a sync tool, or unreadable for a
+            // moment: the editor keeps what it shows; the next change brings
+            // another refresh, and a box for each would only be in the way.
         }
     }
     updateControlStates();
     followStore();
+}
+
+void TForm1::followOpenText(bool edited)
+{
+    QStringList subcats = store().subcats(openText().title());
+    if (edited && openText().showsSubcat() && !subcats.contains(openText().subcat()))
+        subcats.append(openText().subcat());
+    const bool shownGone = openText().showsSubcat() && !subcats.contains(openText().subcat());
+    const bool subcatsAppeared = !openText().showsSubcat() && !subcats.isEmpty();
+    if (!edited && (shownGone || subcatsAppeared)) {
+        // Unedited, the text follows the disk as a new selection would
+        // show it: the first subcategory, or the main file when none is
+        // left.
+        if (subcats.isEmpty())
+            showFile(openText().title());
+        else
+            showFile(openText().title(), subcats.first());
+    }
+    refill(SubcatList, openText().showsSubcat() ? subcats : QStringList(), openText().subcat());
+    if (const std::optional<QString> text = openText().reloadIfChanged(edited)) {
+        const int position = Canned2->textCursor().position();
+        const int scrolled = Canned2->verticalScrollBar()->value();
+        loadEditorText(*text);
+        QTextCursor cursor = Canned2->textCursor();
+        cursor.setPosition(qMin(position, Canned2->document()->characterCount() - 1));
+        Canned2->setTextCursor(cursor);
+        Canned2->verticalScrollBar()->setValue(scrolled);
+    }
 }

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // The lists follow what other programs do to the store, keeping the user's
 // place and edits, and the refresh never writes.
 class StoreWatcherTest : public QObject
@@ -25,6 +27,7 @@ private slots:
     void theOpenTextFollowsItsFileUnlessEdited();
     void anEditedTextKeepsItsPlaceWhenItsFileGoes();
     void aBurstGivesOneRefresh();
+    void anUnreadableFileShowsNoBox();
     void syncToolsConflictCopiesAreCannedSpeeches();
 
 private:
@@ -160,6 +163,19 @@ void StoreWatcherTest::aBurstGivesOneRefresh()
     QTRY_COMPARE(w->Canned->count(), 503);
     QCOMPARE(refreshes.count(), 1);
     QCOMPARE(w->selectedCannedName(), u"Merci"_qs);
+}
+
+void StoreWatcherTest::anUnreadableFileShowsNoBox()
+{
+    StoreWindow w;
+    w.clickCanned(u"Aide"_qs);
+    QSignalSpy refreshes(&w->storeWatcher(), &StoreWatcher::changed);
+    // A named pipe cannot be read as a text; another program put it there.
+    outside::remove(w.path(u"Forum1/Aide.txt"_qs));
+    QVERIFY(::mkfifo(QFile::encodeName(w.path(u"Forum1/Aide.txt"_qs)).constData(), 0644) == 0);
+    QTRY_VERIFY(refreshes.count() >= 1);
+    QVERIFY(w.dialogs().shown.isEmpty());
+    QCOMPARE(w->editorText(), u"Aide\r\nligne 2"_qs);
 }
 
 void StoreWatcherTest::syncToolsConflictCopiesAreCannedSpeeches()
