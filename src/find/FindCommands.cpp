@@ -39,7 +39,7 @@ void TForm1::ChercherTextes1Click()
 void TForm1::openFoundResult(const FindResult &result)
 {
     if (result.forum != store().currentForum()) {
-        const int forumRow = Forum->findText(result.forum, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        const int forumRow = Forum->exactRow(result.forum);
         if (forumRow < 0)
             return;
         Forum->setCurrentIndex(forumRow);
@@ -55,7 +55,7 @@ void TForm1::openFoundResult(const FindResult &result)
     Canned->setCurrentRow(row);
     SelectCanned(row);
     if (result.inSubcat && openText().subcat() != result.subcat) {
-        const int subcatRow = SubcatList->findText(result.subcat, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        const int subcatRow = SubcatList->exactRow(result.subcat);
         if (subcatRow < 0)
             return;
         switchSubcat(subcatRow);

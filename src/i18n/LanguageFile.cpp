@@ -20,30 +20,29 @@ QString TForm1::LocalText(const UiTextKey &key) const
 
 void TForm1::ApplyUITexts()
 {
-    const auto text = [this](const UiTextKey &key) { return LocalText(key); };
-    AjouterunCannedSpeech1->setText(text(uitext::Ajouter));
-    SupprimerleCannedSpeech1->setText(text(uitext::Supprimer));
-    RenommerleCannedSpeech1->setText(text(uitext::Modifier));
-    Couleur->setText(text(uitext::Couleur));
-    Taille->setText(text(uitext::Taille));
-    List2->setText(text(uitext::Liste));
-    Code->setText(text(uitext::Code));
-    CopierleCanned1->setText(text(uitext::CopierPressePapier));
-    Quote->setText(text(uitext::Citation));
-    ForumsEtLangues->setTitle(u' ' + text(uitext::ForumsEtLangues) + u' ');
-    Recherche->setText(text(uitext::Recherche));
-    Ajouter2->setText(text(uitext::AjouterForum));
-    Modifier2->setText(text(uitext::ModifierForum));
-    Supprimer2->setText(text(uitext::SupprimerForum));
-    ValidateCaption = text(uitext::Valider);
-    CancelCaption = text(uitext::Annuler);
-    subcatinc->setToolTip(text(uitext::SubCatInc));
-    Button3->setToolTip(text(uitext::AddSubCanned));
-    Button4->setToolTip(text(uitext::RenSubCanned));
-    Button2->setToolTip(text(uitext::DelSubCanned));
-    Button1->setText(text(uitext::CopyBtn));
-    P->setText(text(uitext::Previsu));
-    ChercherTextes1->setText(text(uitext::ChercherTextes));
+    AjouterunCannedSpeech1->setText(LocalText(uitext::Ajouter));
+    SupprimerleCannedSpeech1->setText(LocalText(uitext::Supprimer));
+    RenommerleCannedSpeech1->setText(LocalText(uitext::Modifier));
+    Couleur->setText(LocalText(uitext::Couleur));
+    Taille->setText(LocalText(uitext::Taille));
+    List2->setText(LocalText(uitext::Liste));
+    Code->setText(LocalText(uitext::Code));
+    CopierleCanned1->setText(LocalText(uitext::CopierPressePapier));
+    Quote->setText(LocalText(uitext::Citation));
+    ForumsEtLangues->setTitle(u' ' + LocalText(uitext::ForumsEtLangues) + u' ');
+    Recherche->setText(LocalText(uitext::Recherche));
+    Ajouter2->setText(LocalText(uitext::AjouterForum));
+    Modifier2->setText(LocalText(uitext::ModifierForum));
+    Supprimer2->setText(LocalText(uitext::SupprimerForum));
+    ValidateCaption = LocalText(uitext::Valider);
+    CancelCaption = LocalText(uitext::Annuler);
+    subcatinc->setToolTip(LocalText(uitext::SubCatInc));
+    Button3->setToolTip(LocalText(uitext::AddSubCanned));
+    Button4->setToolTip(LocalText(uitext::RenSubCanned));
+    Button2->setToolTip(LocalText(uitext::DelSubCanned));
+    Button1->setText(LocalText(uitext::CopyBtn));
+    P->setText(LocalText(uitext::Previsu));
+    ChercherTextes1->setText(LocalText(uitext::ChercherTextes));
     if (m_findWindow)
         m_findWindow->ApplyUITexts();
 }

@@ -13,6 +13,8 @@ public:
     explicit DropDownList(QWidget *parent = nullptr);
 
     bool isDroppedDown() const { return m_droppedDown; }
+    // The row whose text is `text` exactly, case and all; -1 when none is.
+    int exactRow(const QString &text) const { return findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive); }
     void showPopup() override;
     void hidePopup() override;
 

@@ -23,7 +23,7 @@ void refill(DropDownList *list, const QStringList &names, const QString &current
         list->addItems(names);
     }
     const QSignalBlocker blocker(list);
-    list->setCurrentIndex(current.isNull() ? -1 : list->findText(current, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    list->setCurrentIndex(current.isNull() ? -1 : list->exactRow(current));
 }
 
 void refill(QListWidget *list, const QStringList &names, const QString &current)
@@ -65,9 +65,10 @@ void TForm1::scheduleRefresh()
 
 void TForm1::followStore()
 {
-    // Every forum folder, as the find index covers them all.
+    // Every forum folder, as the find index covers them all; the selector
+    // lists them as the last refresh found them.
     QStringList paths{store().root()};
-    for (const QString &forum : store().forums())
+    for (const QString &forum : sorteditems::texts(Forum))
         paths.append(store().forumFolder(forum));
     if (openText().isOpen()) {
         paths.append(openText().shownPath());

@@ -8,6 +8,15 @@
 #include <sys/stat.h>
 
 namespace fingerprint {
+namespace {
+
+Fingerprint of(const QByteArray &bytes, const struct stat &info)
+{
+    return {true, bytes.size(), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+}
+
+} // namespace
 
 DiskFile read(const QString &path)
 {
@@ -16,11 +25,15 @@ DiskFile read(const QString &path)
         return {};
     DiskFile file;
     file.bytes = fileio::readAll(path);
-    file.fingerprint.exists = true;
-    file.fingerprint.size = file.bytes.size();
-    file.fingerprint.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    file.fingerprint.hash = QCryptographicHash::hash(file.bytes, QCryptographicHash::Sha256);
+    file.fingerprint = of(file.bytes, info);
     return file;
+}
+
+Fingerprint ofWritten(const QString &path, const QByteArray &bytes)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return of(bytes, info);
 }
 
 } // namespace fingerprint

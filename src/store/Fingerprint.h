@@ -31,4 +31,8 @@ namespace fingerprint {
 // Throws FileError when the file is there but cannot be read.
 DiskFile read(const QString &path);
 
+// The fingerprint of a file just written with `bytes`, without reading them
+// back.
+Fingerprint ofWritten(const QString &path, const QByteArray &bytes);
+
 } // namespace fingerprint

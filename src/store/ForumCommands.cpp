@@ -13,15 +13,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-namespace {
-
-int rowOfExactly(const DropDownList *list, const QString &text)
-{
-    return list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-}
-
-} // namespace
-
 void TForm1::ForumChange()
 {
     if (Forum->currentText().isEmpty()) {
@@ -33,7 +24,7 @@ void TForm1::ForumChange()
         closeOpenText();
     } catch (...) {
         // The forum left stays current: the selector names it again.
-        Forum->setCurrentIndex(rowOfExactly(Forum, store().currentForum()));
+        Forum->setCurrentIndex(Forum->exactRow(store().currentForum()));
         throw;
     }
     Canned->clear();
@@ -84,7 +75,7 @@ void TForm1::Modifier2Click()
         dialogs().showMessage(this, LocalText(uitext::ImpossibleModifier));
         return;
     }
-    Forum->removeItem(rowOfExactly(Forum, oldName));
+    Forum->removeItem(Forum->exactRow(oldName));
     Forum->setCurrentIndex(sorteditems::add(Forum, name));
     store().setCurrentForum(name);
     if (openText().isOpen())
@@ -106,7 +97,7 @@ void TForm1::Supprimer2Click()
         dialogs().showMessage(this, LocalText(uitext::ImpossibleSupprimer));
         return;
     }
-    Forum->removeItem(rowOfExactly(Forum, name));
+    Forum->removeItem(Forum->exactRow(name));
     Forum->setCurrentIndex(-1);
     // Deletions are for good: the text goes with its files.
     openText().forget();

@@ -28,9 +28,14 @@ QString usableInNames(QString word)
 
 OpenText::OpenText(ConflictWord conflictWord) : m_conflictWord(std::move(conflictWord)) {}
 
+QString OpenText::fileOf(const QString &forumFolder, const QString &title, const QString &subcat)
+{
+    return forumFolder + u'/' + title + u'.' + (subcat.isEmpty() ? QStringLiteral("txt") : subcat);
+}
+
 QString OpenText::pathOf(const QString &subcat) const
 {
-    return m_forumFolder + u'/' + m_title + u'.' + (subcat.isEmpty() ? QStringLiteral("txt") : subcat);
+    return fileOf(m_forumFolder, m_title, subcat);
 }
 
 QString OpenText::shownPath() const
@@ -46,7 +51,7 @@ QString OpenText::mainPath() const
 QString OpenText::open(const QString &forumFolder, const QString &forum, const QString &title, const QString &subcat)
 {
     const bool sameCanned = m_open && forumFolder == m_forumFolder && title == m_title;
-    const QString path = forumFolder + u'/' + title + u'.' + (subcat.isEmpty() ? QStringLiteral("txt") : subcat);
+    const QString path = fileOf(forumFolder, title, subcat);
     textfile::checkSize(path);
     const DiskFile file = fingerprint::read(path);
     if (!file.fingerprint.exists)
@@ -154,7 +159,7 @@ void OpenText::write(const QString &path, const QString &text, Outcome &outcome)
         outcome.conflictedFiles.append(path.mid(m_forumFolder.size() + 1));
     }
     fileio::writeAtomically(path, bytes);
-    m_known.insert(path, {fingerprint::read(path).fingerprint, known.encoding});
+    m_known.insert(path, {fingerprint::ofWritten(path, bytes), known.encoding});
     outcome.written.append(path);
 }
 

@@ -82,6 +82,8 @@ private:
     };
     void write(const QString &path, const QString &text, Outcome &outcome);
     QString keepConflictCopy(const QString &path, const QByteArray &bytes);
+    // A file of a canned speech: its main file for an empty `subcat`.
+    static QString fileOf(const QString &forumFolder, const QString &title, const QString &subcat);
     QString pathOf(const QString &subcat) const;
 
     ConflictWord m_conflictWord;

@@ -134,8 +134,10 @@ QList<CannedEntry> cannedEntries(const QString &forumFolder)
         if (extension != QLatin1String("txt") && owner != byTitle.constEnd())
             canned[*owner].subcats.append(extension);
     }
+    const NameOrder order;
     for (CannedEntry &entry : canned)
-        entry.subcats = sorted(entry.subcats);
+        if (entry.subcats.size() > 1)
+            order.sort(entry.subcats);
     return canned;
 }
 

@@ -29,11 +29,6 @@ bool listHolds(const QAbstractItemModel *list, const QString &name, Qt::CaseSens
     return list->rowCount() > 0 && !list->match(list->index(0, 0), Qt::DisplayRole, name, 1, flags).isEmpty();
 }
 
-int rowOfExactly(const DropDownList *list, const QString &text)
-{
-    return list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-}
-
 // The first subcategory takes over the text of the canned speech. It appears
 // only with that text: a file that cannot be written is taken away again.
 bool addFirstSubcat(TForm1 &form)
@@ -86,7 +81,7 @@ NamedAdd addNamedSubcat(TForm1 &form)
 
 void TForm1::switchSubcat(int row)
 {
-    const int shownRow = rowOfExactly(SubcatList, openText().subcat());
+    const int shownRow = SubcatList->exactRow(openText().subcat());
     try {
         saveOpenText();
         showFile(openText().title(), SubcatList->itemText(row));
@@ -118,7 +113,7 @@ void TForm1::SubcatListChange()
 void TForm1::subcatincClick()
 {
     if (openText().showsSubcat())
-        switchSubcat((rowOfExactly(SubcatList, openText().subcat()) + 1) % SubcatList->count());
+        switchSubcat((SubcatList->exactRow(openText().subcat()) + 1) % SubcatList->count());
 }
 
 void TForm1::Button3Click()
