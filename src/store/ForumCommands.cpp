@@ -8,6 +8,7 @@
 #include "store/FolderTree.h"
 #include "store/NewEntries.h"
 #include "store/NoReplaceRename.h"
+#include "store/StoreLayout.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -44,7 +45,7 @@ void TForm1::Ajouter2Click()
         // A folder of that very name made since the scan is reported below.
         if (sorteditems::indexOf(Forum, name) >= 0 || store().forumTaken(name, name)) {
             dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
-        } else if (HasForbiddenChars()) {
+        } else if (HasForbiddenChars() || store::isHiddenName(name)) {
             dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
         } else if (const int error = store::createFolder(store().forumFolder(name)); error != 0) {
             dialogs().showMessage(this, QStringLiteral("Erreur") + QString::number(error));
@@ -65,7 +66,7 @@ void TForm1::Modifier2Click()
     if (!answer.validated)
         return;
     const QString name = answer.text;
-    if (HasForbiddenChars()) {
+    if (HasForbiddenChars() || store::isHiddenName(name)) {
         dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
         return;
     }

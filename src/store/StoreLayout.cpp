@@ -79,16 +79,22 @@ QString slach(const QString &path)
     return result;
 }
 
+bool isHiddenName(const QString &name)
+{
+    return name.startsWith(u'.');
+}
+
 bool isForumName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains(u'/') && name != QLatin1String(".") && name != QLatin1String("..");
+    // "." and ".." are hidden names too.
+    return !name.isEmpty() && !name.contains(u'/') && !isHiddenName(name);
 }
 
 QStringList forumFolders(const QString &root)
 {
     QStringList names;
     for (const Entry &entry : entries(root))
-        if (entry.isFolder)
+        if (entry.isFolder && isForumName(entry.name))
             names.append(entry.name);
     return sorted(names);
 }

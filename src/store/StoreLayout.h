@@ -12,10 +12,17 @@ namespace store {
 // `path` without surrounding blanks and control characters, ending with "/".
 QString slach(const QString &path);
 
-// A name that can stand for a folder directly inside the store root.
+// A name that begins with a dot is hidden on this system. Such folders in a
+// store belong to sync tools, version control or the desktop's trash
+// (".stfolder", ".git", ".Trash-1000"): tools that do not carry what is put
+// there to the other machines, so they are never forums.
+bool isHiddenName(const QString &name);
+
+// A name that can stand for a forum: a folder directly inside the store root
+// that is not hidden.
 bool isForumName(const QString &name);
 
-// Names of the folders in `root`, hidden ones included.
+// Names of the forum folders in `root`.
 QStringList forumFolders(const QString &root);
 
 // Titles of the canned speeches of a forum folder: every file whose name ends

@@ -50,7 +50,8 @@ void StoreLayoutTest::forumNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("valid");
     QTest::newRow("plain") << "Forum" << true;
-    QTest::newRow("hidden") << ".cache" << true;
+    QTest::newRow("hidden") << ".cache" << false;
+    QTest::newRow("dot inside") << "Forum.2" << true;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("dot") << "." << false;
     QTest::newRow("dot dot") << ".." << false;
@@ -76,7 +77,7 @@ void StoreLayoutTest::scansAForumFolder()
                              "Note.TXT", ".txt", "A.txt", "A.B.txt", "A.B.x", "bonjour.autre", "Vieux.Old"})
         touch(forum + QLatin1String(name));
 
-    QCOMPARE(store::forumFolders(root.path()), (QStringList{u".Hidden"_qs, u"Forum"_qs}));
+    QCOMPARE(store::forumFolders(root.path()), QStringList{u"Forum"_qs});
     QStringList titles = store::cannedTitles(forum);
     titles.sort();
     QCOMPARE(titles,
