@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SaveLeftovers.h"
 #include "platform/SortedItems.h"
 #include "platform/WorkingSet.h"
 #include "SettingKeys.h"
@@ -13,6 +14,7 @@
 #include "Version.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -73,6 +75,11 @@ void TForm1::FormCreate()
     LangIni = std::make_unique<IniFile>(m_paths.languageFile);
 
     SetUpStoreRoot();
+    // Saves killed before their end leave files that sync tools would carry
+    // everywhere.
+    saveleftovers::removeOld(QFileInfo(m_paths.settingsFile).path());
+    for (const QString &forum : store().forums())
+        saveleftovers::removeOld(store().forumFolder(forum));
     // Read in the background: the window does not wait for it.
     findIndex().rebuild(store().root());
     ScanDirectory(store().root());

@@ -4,6 +4,7 @@
 #include "find/StoreIndex.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
+#include "platform/SaveLeftovers.h"
 #include "platform/SortedItems.h"
 #include "store/NameRules.h"
 #include "store/StoreLayout.h"
@@ -55,6 +56,7 @@ void TForm1::ScanDirectory(const QString &folder)
 
 void TForm1::Scan(const QString &folder)
 {
+    saveleftovers::removeOld(folder);
     const QStringList titles = store::cannedTitles(store::slach(folder));
     sorteditems::addAll(Canned, titles);
     if (!titles.isEmpty())
