@@ -1,9 +1,11 @@
 // How the window scales with the size of a forum: start-up, forum switch,
 // choosing a canned speech, the refresh after changes made elsewhere and one
-// keystroke of the search, on forums of
+// keystroke of the search, the periodic check of a forum that the system
+// would not watch, on forums of
 // 0 to 10,000 canned speeches, a tenth of them with two subcategories.
 #include "app/Unit1.h"
 #include "platform/Controls.h"
+#include "store/ChangeStamp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -158,6 +160,17 @@ void BM_RefreshAfterOutsideChanges(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
+// One periodic check of the current forum, for when the system has no watch
+// left to give: the stamps of every entry of the folder.
+void BM_PeriodicCheck(benchmark::State &state)
+{
+    const ProgramFolder folder(int(state.range(0)));
+    const QString forum = folder.path() + QStringLiteral("Canneds/Big");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store::changeStamp(forum));
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
 // An empty store, beside which the others are read.
@@ -166,6 +179,7 @@ BENCHMARK(BM_StartUp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Com
 BENCHMARK(BM_ForumSwitch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_SelectCanned)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_RefreshAfterOutsideChanges)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_PeriodicCheck)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_SearchKeystroke)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 int main(int argc, char **argv)

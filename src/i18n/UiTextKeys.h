@@ -59,7 +59,10 @@ struct UiTextKey {
     X(ChercherLecture, "ChercherLecture", "Reading the texts...")                             \
     X(ChercherAucun, "ChercherAucun", "No result.")                                           \
     X(ChercherAutres, "ChercherAutres", "%1 more results are not shown.")                     \
-    X(ChercherIllisibles, "ChercherIllisibles", "%1 files could not be read.")
+    X(ChercherIllisibles, "ChercherIllisibles", "%1 files could not be read.")                 \
+    X(VerificationPeriodique, "VerificationPeriodique",                                       \
+      "The system watches no more folders for this program: changes made to the store "       \
+      "elsewhere are looked for every two seconds.")
 
 namespace uitext {
 

@@ -65,17 +65,24 @@ void TForm1::scheduleRefresh()
 
 void TForm1::followStore()
 {
-    // Every forum folder, as the find index covers them all; the selector
-    // lists them as the last refresh found them.
-    QStringList paths{store().root()};
-    for (const QString &forum : sorteditems::texts(Forum))
-        paths.append(store().forumFolder(forum));
+    // What the user is looking at matters most: the open files and the
+    // current forum are followed whatever the system's watches allow. Then
+    // the root (forums that come or go) and every other forum, as the find
+    // index covers them all; the selector lists them as the last refresh
+    // found them.
+    QStringList checked;
     if (openText().isOpen()) {
-        paths.append(openText().shownPath());
+        checked.append(openText().shownPath());
         if (openText().showsSubcat())
-            paths.append(openText().mainPath());
+            checked.append(openText().mainPath());
     }
-    m_watcher->follow(paths);
+    if (!store().currentForum().isEmpty())
+        checked.append(store().currentFolder());
+    QStringList others{store().root()};
+    for (const QString &forum : sorteditems::texts(Forum))
+        if (forum != store().currentForum())
+            others.append(store().forumFolder(forum));
+    m_watcher->follow(checked, others);
 }
 
 void TForm1::refreshFromDisk()

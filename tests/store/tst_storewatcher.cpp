@@ -27,6 +27,7 @@ private slots:
     void theOpenTextFollowsItsFileUnlessEdited();
     void anEditedTextKeepsItsPlaceWhenItsFileGoes();
     void aBurstGivesOneRefresh();
+    void aSteadyStreamIsToldWhileItLasts();
     void anUnreadableFileShowsNoBox();
     void syncToolsConflictCopiesAreCannedSpeeches();
 
@@ -163,6 +164,28 @@ void StoreWatcherTest::aBurstGivesOneRefresh()
     QTRY_COMPARE(w->Canned->count(), 503);
     QCOMPARE(refreshes.count(), 1);
     QCOMPARE(w->selectedCannedName(), u"Merci"_qs);
+}
+
+void StoreWatcherTest::aSteadyStreamIsToldWhileItLasts()
+{
+    StoreWindow w;
+    QSignalSpy refreshes(&w->storeWatcher(), &StoreWatcher::changed);
+    // A sync tool bringing a file every 100 ms for three seconds.
+    int written = 0;
+    QTimer stream;
+    stream.setInterval(100);
+    connect(&stream, &QTimer::timeout, this, [&] {
+        outside::change(w.path(u"Forum1/Flux %1.txt"_qs.arg(written++, 2, 10, QLatin1Char('0'))), "flux");
+        if (written == 30)
+            stream.stop();
+    });
+    stream.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!stream.isActive(), 30000);
+    // The list was refreshed before the stream ended, not only once it did.
+    const QStringList listedBeforeTheEnd = rows(w);
+    QVERIFY(refreshes.count() >= 2);
+    QVERIFY(listedBeforeTheEnd.contains(u"Flux 00"_qs));
+    QTRY_VERIFY(rows(w).contains(u"Flux 29"_qs));
 }
 
 void StoreWatcherTest::anUnreadableFileShowsNoBox()
