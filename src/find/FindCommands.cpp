@@ -2,6 +2,7 @@
 
 #include "FindResult.h"
 #include "FindWindow.h"
+#include "ResultContext.h"
 #include "StoreIndex.h"
 
 #include "platform/Controls.h"
@@ -10,17 +11,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-
-namespace {
-
-// A position in the text with CR LF line ends, as the editor counts it:
-// a line end is one position there.
-int editorPosition(const QString &text, qsizetype position)
-{
-    return int(position - text.left(position).count(QStringLiteral("\r\n")));
-}
-
-} // namespace
+#include <QTextDocument>
 
 void TForm1::ChercherTextes1Click()
 {
@@ -60,11 +51,14 @@ void TForm1::openFoundResult(const FindResult &result)
             return;
         switchSubcat(subcatRow);
     }
-    if (result.hitStart >= 0) {
-        const QString text = editorText();
+    // The hit is found again in the text as the editor now shows it: the
+    // text left may have been written back, the file changed since its row
+    // was drawn. The raw text counts positions as the editor does.
+    const TextHit hit = firstHit(Canned2->document()->toRawText(), result.query);
+    if (hit.found()) {
         QTextCursor cursor = Canned2->textCursor();
-        cursor.setPosition(editorPosition(text, result.hitStart));
-        cursor.setPosition(editorPosition(text, result.hitStart + result.hitLength), QTextCursor::KeepAnchor);
+        cursor.setPosition(int(hit.start));
+        cursor.setPosition(int(hit.start + hit.length), QTextCursor::KeepAnchor);
         Canned2->setTextCursor(cursor);
         Canned2->ensureCursorVisible();
     }

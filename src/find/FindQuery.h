@@ -10,10 +10,17 @@ struct FindQuery {
     // Folded words and phrases (see TextFolding.h); a text matches when each
     // one occurs in it, in any order.
     std::vector<std::string> terms;
+    // Something was typed that folds to nothing: markup alone ("[b]"),
+    // invisible characters.
+    bool hadNoWords = false;
 
     bool isEmpty() const { return terms.empty(); }
+    // Typed, but with nothing to search for.
+    bool holdsNoWords() const { return terms.empty() && hadNoWords; }
 };
 
-// Words are parted by blanks; text between double quotes is one phrase. A
-// quote left open runs to the end: the phrase is still being typed.
+// Words are parted by blanks; text between quotation marks is one phrase:
+// ASCII or typographic double quotes (" “ ” „, in any pairing), or
+// guillemets (« », ‹ ›, either way round). A quote left open runs to the
+// end: the phrase is still being typed.
 FindQuery parseQuery(QStringView typed);

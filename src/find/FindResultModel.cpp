@@ -33,9 +33,7 @@ int FindResultModel::rowOf(const DocumentName &name) const
 FindResult FindResultModel::resultAt(int row) const
 {
     const DocumentName &name = nameAt(row);
-    const TextHit hit = contextAt(row).hit;
-    return {name.forum, name.title, name.isSubcat() ? name.extension : QString(), name.isSubcat(), hit.start,
-            hit.length};
+    return {name.forum, name.title, name.isSubcat() ? name.extension : QString(), name.isSubcat(), m_query};
 }
 
 int FindResultModel::rowCount(const QModelIndex &parent) const
@@ -48,9 +46,9 @@ QVariant FindResultModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= int(m_rows.size()))
         return {};
     if (role == Qt::DisplayRole)
-        return heading(index.row()) + u'\n' + contextAt(index.row()).line.text;
+        return heading(index.row()) + u'\n' + contextAt(index.row()).text;
     if (role == RichTextRole) {
-        const ContextLine &line = contextAt(index.row()).line;
+        const ContextLine &line = contextAt(index.row());
         return heading(index.row()).toHtmlEscaped() + QStringLiteral("<br>")
                + line.text.left(line.markStart).toHtmlEscaped() + QStringLiteral("<b>")
                + line.text.mid(line.markStart, line.markLength).toHtmlEscaped() + QStringLiteral("</b>")
@@ -59,7 +57,7 @@ QVariant FindResultModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
-const FindResultModel::Context &FindResultModel::contextAt(int row) const
+const ContextLine &FindResultModel::contextAt(int row) const
 {
     Row &shown = m_rows[size_t(row)];
     if (!shown.context) {
@@ -71,7 +69,7 @@ const FindResultModel::Context &FindResultModel::contextAt(int row) const
         } catch (const FileError &) {
         }
         const TextHit hit = firstHit(text, m_query);
-        shown.context = Context{hit, contextLine(text, hit, kContextWidth)};
+        shown.context = contextLine(text, hit, kContextWidth);
     }
     return *shown.context;
 }

@@ -33,16 +33,12 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    struct Context {
-        TextHit hit;
-        ContextLine line;
-    };
     struct Row {
         FoundDocument found;
-        std::optional<Context> context;  // read on first use
+        std::optional<ContextLine> context;  // read on first use
     };
 
-    const Context &contextAt(int row) const;
+    const ContextLine &contextAt(int row) const;
     QString heading(int row) const;
 
     QString m_storeRoot;

@@ -136,6 +136,8 @@ void FindWindow::runSearch()
     QStringList status;
     if (!m_index.isReady())
         status << LocalText(uitext::ChercherLecture);
+    else if (query.holdsNoWords())
+        status << LocalText(uitext::ChercherSansMots);
     else if (!query.isEmpty() && shown == 0)
         status << LocalText(uitext::ChercherAucun);
     if (results.notShown > 0)

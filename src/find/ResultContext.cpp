@@ -51,8 +51,13 @@ ContextLine contextLine(const QString &text, const TextHit &hit, qsizetype width
     while (lineEnd < text.size() && !isLineEnd(text.at(lineEnd)))
         ++lineEnd;
 
-    const qsizetype from = std::max(lineStart, start - width / 3);
-    const qsizetype to = std::min(lineEnd, std::max(from + width, end));
+    qsizetype from = std::max(lineStart, start - width / 3);
+    qsizetype to = std::min(lineEnd, std::max(from + width, end));
+    // A character outside the first plane is never cut in two.
+    if (from > lineStart && text.at(from).isLowSurrogate())
+        --from;
+    if (to < lineEnd && text.at(to).isLowSurrogate())
+        ++to;
     QString shown = text.mid(from, to - from);
     for (QChar &c : shown)
         if (isLineEnd(c) || c == u'\t')

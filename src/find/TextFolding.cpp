@@ -1,5 +1,7 @@
 #include "TextFolding.h"
 
+#include "render/DialectTags.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -57,11 +59,19 @@ FoldedForm computeForm(char32_t c)
     const QChar::Category category = QChar::category(c);
     if (QChar::isSpace(c) || category == QChar::Other_Control || category == QChar::Other_Surrogate)
         return formOf(" ");
+    // Soft hyphens, zero-width spaces, joiners and byte-order marks show
+    // nothing and part no words.
+    if (category == QChar::Other_Format)
+        return {};
     switch (c) {
     case 0x0152: case 0x0153: return formOf("oe");
     case 0x00C6: case 0x00E6: return formOf("ae");
     case 0x00DF: case 0x1E9E: return formOf("ss");
-    case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032: return formOf("'");
+    case 0x0141: case 0x0142: return formOf("l");
+    case 0x00D8: case 0x00F8: return formOf("o");
+    case 0x0110: case 0x0111: return formOf("d");
+    // Apostrophes, and the accent and letter that some keyboards give for one.
+    case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032: case 0x00B4: case 0x02BC: return formOf("'");
     case 0x201C: case 0x201D: case 0x201E: case 0x201F: case 0x2033: return formOf("\"");
     case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015: case 0x2212:
         return formOf("-");
@@ -95,59 +105,82 @@ const std::vector<FoldedForm> &formTable()
     return table;
 }
 
-bool isAsciiLetter(QChar c)
+bool isAsciiAlphanumeric(QChar c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
-bool isTagNameCharacter(QChar c)
+bool isHexDigit(QChar c)
 {
-    return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-// Length of the markup tag that starts at `at` ("[b]", "[/color]",
-// "[url=...]", "[*]", "<br />", "<a href=...>"), or 0 when there is none. A
-// bracket holding words ("[voir plus bas]", "[1]") is text, not a tag.
-qsizetype tagLength(QStringView text, qsizetype at)
+// A markup tag found in a text: its length, 0 when there is none, and
+// whether the page starts a line there.
+struct TagMatch {
+    qsizetype length = 0;
+    bool breaksLine = false;
+};
+
+// The value of "[#FF0000]" and "[/#FF0000]", as the colour button writes it.
+bool isShortColour(QStringView digits)
 {
-    const QChar open = text[at];
-    const QChar close = open == u'[' ? u']' : u'>';
+    return digits.size() >= 3 && digits.size() <= 8 && std::all_of(digits.begin(), digits.end(), isHexDigit);
+}
+
+// The tag of a forum dialect that starts at `at` ("[b]", "[/color]",
+// "[url=...]", "[*]", "<gras>", "<br />", "<a href=...>"). A bracket holding
+// anything else ("[EDIT]", "[voir plus bas]", "<Important>") is words.
+TagMatch tagAt(QStringView text, qsizetype at)
+{
+    const bool square = text[at] == u'[';
+    const QChar close = square ? u']' : u'>';
     const qsizetype limit = std::min(text.size(), at + kLongestTag);
     qsizetype i = at + 1;
-    if (i < limit && text[i] == u'/')
+    const bool closing = i < limit && text[i] == u'/';
+    if (closing)
         ++i;
     const qsizetype nameStart = i;
-    if (open == u'[' && i < limit && text[i] == u'*') {
+    if (square && i < limit && (text[i] == u'*' || text[i] == u'#'))
         ++i;
-    } else {
-        if (i >= limit || !isAsciiLetter(text[i]))
-            return 0;
-        while (i < limit && isTagNameCharacter(text[i]))
+    else
+        while (i < limit && i - nameStart <= kLongestTagName && isAsciiAlphanumeric(text[i]))
             ++i;
+    if (i == nameStart || i - nameStart > kLongestTagName)
+        return {};
+    std::array<char, kLongestTagName> name{};
+    std::transform(text.begin() + nameStart, text.begin() + i, name.begin(), [](QChar c) { return c.toLatin1(); });
+    const render::DialectTag *tag = render::findDialectTag(std::string_view(name.data(), size_t(i - nameStart)),
+                                                          square ? render::TagBracket::Square : render::TagBracket::Angle);
+    if (!tag)
+        return {};
+    const auto endingAt = [&](qsizetype end) { return TagMatch{end - at, tag->breaksLine}; };
+    if (tag->name == "#") {
+        const qsizetype end = text.sliced(i, limit - i).indexOf(close);
+        return end >= 0 && isShortColour(text.sliced(i, end)) ? endingAt(i + end + 1) : TagMatch{};
     }
-    if (i - nameStart > kLongestTagName)
-        return 0;
-    // After the name: the end, a value after "=", or attributes with values
-    // ("<a href=...>"); a closing "/" alone ("<br />") counts too.
-    bool hasValue = false;
-    bool onlySlashes = true;
-    for (qsizetype j = i; j < limit; ++j) {
+    if (i < limit && text[i] == close)
+        return closing || tag->value != render::TagValue::Required ? endingAt(i + 1) : TagMatch{};
+    // A value: "=..." in square brackets, attributes or a closing "/" in
+    // angle brackets; on one line, without a bracket of the same kind.
+    if (closing || tag->value == render::TagValue::None || i >= limit)
+        return {};
+    if (square ? text[i] != u'=' : text[i] != u' ' && text[i] != u'/')
+        return {};
+    for (qsizetype j = i + 1; j < limit; ++j) {
         const QChar c = text[j];
         if (c == close)
-            return j == i || hasValue || onlySlashes ? j + 1 - at : 0;
-        if (c == u'\n' || c == u'\r' || c == open)
-            return 0;
-        if (j == i && c != u'=' && c != u' ' && c != u'/')
-            return 0;
-        hasValue = hasValue || c == u'=';
-        onlySlashes = onlySlashes && (c == u' ' || c == u'/');
+            return endingAt(j + 1);
+        if (c == u'\n' || c == u'\r' || c == text[at])
+            return {};
     }
-    return 0;
+    return {};
 }
 
 // `Record` tells whether to note where each byte comes from: the index folds
-// every text without, the results fold a few texts with.
-template <bool Record> std::string foldText(QStringView text, std::vector<SourceSpan> *sources)
+// every text without, the results fold a few texts with. `Tags` tells
+// whether markup is left out: names are never markup.
+template <bool Record, bool Tags> std::string foldText(QStringView text, std::vector<SourceSpan> *sources)
 {
     const std::vector<FoldedForm> &table = formTable();
     std::string out;
@@ -160,19 +193,24 @@ template <bool Record> std::string foldText(QStringView text, std::vector<Source
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size;) {
         const char16_t unit = text[i].unicode();
-        if (unit == u'[' || unit == u'<') {
-            if (const qsizetype length = tagLength(text, i)) {
-                i += length;
-                continue;
-            }
-        }
-        char32_t c = unit;
+        FoldedForm form;
         qsizetype width = 1;
-        if (QChar::isHighSurrogate(unit) && i + 1 < size && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(unit, text[i + 1].unicode());
-            width = 2;
+        TagMatch tag;
+        if (Tags && (unit == u'[' || unit == u'<'))
+            tag = tagAt(text, i);
+        if (tag.length > 0) {
+            // Words on either side of a line break stay apart.
+            width = tag.length;
+            if (tag.breaksLine)
+                form = table[u' '];
+        } else {
+            char32_t c = unit;
+            if (QChar::isHighSurrogate(unit) && i + 1 < size && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(unit, text[i + 1].unicode());
+                width = 2;
+            }
+            form = c < kTableEnd ? table[c] : computeForm(c);
         }
-        const FoldedForm form = c < kTableEnd ? table[c] : computeForm(c);
         const SourceSpan span{i, i + width};
         i += width;
         if (form.isBlank()) {
@@ -201,12 +239,17 @@ template <bool Record> std::string foldText(QStringView text, std::vector<Source
 
 std::string fold(QStringView text)
 {
-    return foldText<false>(text, nullptr);
+    return foldText<false, true>(text, nullptr);
 }
 
 std::string fold(QStringView text, std::vector<SourceSpan> &sources)
 {
-    return foldText<true>(text, &sources);
+    return foldText<true, true>(text, &sources);
+}
+
+std::string foldName(QStringView name)
+{
+    return foldText<false, false>(name, nullptr);
 }
 
 } // namespace textfold

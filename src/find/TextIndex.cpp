@@ -11,7 +11,7 @@ namespace {
 // name for a subcategory file.
 std::string foldedHeading(const DocumentName &name)
 {
-    return textfold::fold(name.isSubcat() ? name.title + u' ' + name.extension : name.title);
+    return textfold::foldName(name.isSubcat() ? name.title + u' ' + name.extension : name.title);
 }
 
 // Where a document stands against a scope: below zero before it, zero inside.

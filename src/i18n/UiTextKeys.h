@@ -58,6 +58,7 @@ struct UiTextKey {
     X(ChercherAide, "ChercherAide", "Words or \"exact phrase\"")                              \
     X(ChercherLecture, "ChercherLecture", "Reading the texts...")                             \
     X(ChercherAucun, "ChercherAucun", "No result.")                                           \
+    X(ChercherSansMots, "ChercherSansMots", "No words to search.")                            \
     X(ChercherAutres, "ChercherAutres", "%1 more results are not shown.")                     \
     X(ChercherIllisibles, "ChercherIllisibles", "%1 files could not be read.")                 \
     X(VerificationPeriodique, "VerificationPeriodique",                                       \

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QtTest>
 
 // The find window in the main window: opened by its key, its result opened
@@ -20,6 +21,8 @@ class FindOpenTest : public QObject
 private slots:
     void resultOpensAcrossForumsIntoASubcat();
     void indexFollowsWriteBacksAndChangesElsewhere();
+    void enterSelectsTheHitInTheTextShown_data();
+    void enterSelectsTheHitInTheTextShown();
 
 private:
     // Opens the find window with its key and types `words` into it, once the
@@ -90,6 +93,53 @@ void FindOpenTest::indexFollowsWriteBacksAndChangesElsewhere()
     QCOMPARE(w->store().currentForum(), u"Forum2"_qs);
     QCOMPARE(w->editorText(), u"le zygomatique"_qs);
     QCOMPARE(w->Canned2->textCursor().selectedText(), u"zygomatique"_qs);
+}
+
+void FindOpenTest::enterSelectsTheHitInTheTextShown_data()
+{
+    QTest::addColumn<QString>("edited");       // typed into Aide, left unsaved
+    QTest::addColumn<QString>("changedFile");  // written in place once the row is drawn
+    QTest::addColumn<QByteArray>("changedTo");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("unsaved edit of the open text")
+        << u"Nouvelle ligne\r\nAide\r\nligne 2"_qs << QString() << QByteArray() << u"ligne"_qs
+        << u"Nouvelle ligne\r\nAide\r\nligne 2"_qs << 9 << u"ligne"_qs;
+    QTest::newRow("file changed in place after its row was drawn")
+        << QString() << u"Forum2/Zoo.txt"_qs << QByteArray("Un long pr\xe9" "ambule, puis le zygomatique.")
+        << u"zygomatique"_qs << u"Un long pr\u00e9ambule, puis le zygomatique."_qs << 27 << u"zygomatique"_qs;
+}
+
+void FindOpenTest::enterSelectsTheHitInTheTextShown()
+{
+    QFETCH(QString, edited);
+    QFETCH(QString, changedFile);
+    QFETCH(QByteArray, changedTo);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, selectionStart);
+    QFETCH(QString, selected);
+    StoreWindow w({{u"Forum2/Zoo.txt"_qs, "le zygomatique"}});
+    w.clickCanned(u"Aide"_qs);
+    if (!edited.isEmpty())
+        w->setEditorText(edited);
+
+    FindWindow *window = find(w, typed);
+    QVERIFY(window);
+    QCOMPARE(results(window), 1);
+    // The row is drawn, its context read from the file as it is now.
+    QVERIFY(window->resultList->model()->index(0, 0).data().toString().contains(selected));
+    if (!changedFile.isEmpty())
+        outside::change(w.path(changedFile), changedTo);
+    QTest::keyClick(window->searchField, Qt::Key_Return);
+
+    QVERIFY(!window->isVisible());
+    QCOMPARE(w->editorText(), shown);
+    const QTextCursor cursor = w->Canned2->textCursor();
+    QCOMPARE(cursor.selectedText(), selected);
+    QCOMPARE(cursor.selectionStart(), selectionStart);
 }
 
 QTEST_MAIN(FindOpenTest)

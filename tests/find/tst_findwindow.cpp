@@ -2,6 +2,7 @@
 
 #include "find/FindResultModel.h"
 #include "find/FindWindow.h"
+#include "find/ResultContext.h"
 #include "platform/TextFile.h"
 
 #include <QLabel>
@@ -23,6 +24,8 @@ private slots:
     void enterChoosesAndCloses_data();
     void enterChoosesAndCloses();
     void escapeCloses();
+    void statusTellsWhenNothingIsFound_data();
+    void statusTellsWhenNothingIsFound();
     void statusCountsTheRestAndUnreadableFiles();
     void followsTheIndex();
 
@@ -145,7 +148,9 @@ void FindWindowTest::enterChoosesAndCloses()
     QCOMPARE(result.subcat, subcat);
     QCOMPARE(result.inSubcat, !subcat.isEmpty());
     const QString text = textfile::load(m_store->path(file));
-    QCOMPARE(result.hitStart < 0 ? QString() : text.mid(result.hitStart, result.hitLength), hit);
+    // What was searched goes along, for the hit to be found in the text opened.
+    const TextHit first = firstHit(text, result.query);
+    QCOMPARE(first.found() ? text.mid(first.start, first.length) : QString(), hit);
 }
 
 void FindWindowTest::escapeCloses()
@@ -162,6 +167,27 @@ void FindWindowTest::escapeCloses()
     QTest::keyClicks(m_window->searchField, QStringLiteral("hiver"));
     QCOMPARE(m_window->searchField->text(), QStringLiteral("hiver"));
     QCOMPARE(rowCount(), 1);
+}
+
+void FindWindowTest::statusTellsWhenNothingIsFound_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("a tag alone") << "[b]" << "ChercherSansMots";
+    QTest::newRow("tags alone") << "[quote] <br/> [/color]" << "ChercherSansMots";
+    QTest::newRow("invisible characters") << u"\u00ad\u200b"_qs << "ChercherSansMots";
+    QTest::newRow("a word in brackets") << "[neige]" << "ChercherAucun";
+    QTest::newRow("a phrase being opened") << u"\u00ab"_qs << "";
+}
+
+void FindWindowTest::statusTellsWhenNothingIsFound()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, status);
+    // Pasted: key clicks carry Latin-1 only.
+    m_window->searchField->insert(typed);
+    QCOMPARE(rowCount(), 0);
+    QCOMPARE(m_window->statusLine->text(), status);
 }
 
 void FindWindowTest::statusCountsTheRestAndUnreadableFiles()
