@@ -84,17 +84,20 @@ private:
     [[noreturn]] void fail(int error) const { throw FileError::fromErrno(m_shownPath, error); }
 
     // The replaced version, now under `name`, is kept when it is not the
-    // expected one. Anything but a file that can be read and kept goes back
-    // in place (`putBack`) and the write fails: nothing unknown is removed.
+    // expected one. A folder, or a file that cannot be read or kept, goes
+    // back in place (`putBack`) and the write fails: nothing unknown is
+    // removed. A pipe or a link holds no text, and goes as a rename over it
+    // would make it go.
     template <typename PutBack>
     void inspect(const QByteArray &name, PutBack putBack) const
     {
         struct stat info {};
-        if (::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = ::lstat(name.constData(), &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+        if (error != 0) {
             putBack();
-            throw FileError(m_shownPath + QStringLiteral(": not a regular file"));
+            fail(error);
         }
-        if (!m_guard.expected)
+        if (!S_ISREG(info.st_mode) || !m_guard.expected)
             return;
         QByteArray bytes;
         try {
@@ -147,7 +150,8 @@ private:
     // the rename, with nothing slow between the two.
     void replaceAfterALastLook()
     {
-        if (m_guard.expected && ::access(m_target.constData(), F_OK) == 0) {
+        struct stat info {};
+        if (m_guard.expected && ::lstat(m_target.constData(), &info) == 0 && S_ISREG(info.st_mode)) {
             const QByteArray bytes = readAll(QFile::decodeName(m_target));
             if (!m_guard.expected(bytes))
                 m_guard.keep(bytes);

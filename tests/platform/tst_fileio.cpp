@@ -99,6 +99,8 @@ private slots:
     void leftoverIsNeverMoreOpenThanItsTarget();
     void versionThatCannotBeKeptStaysInPlace_data();
     void versionThatCannotBeKeptStaysInPlace();
+    void folderMadeInItsPlaceStays_data();
+    void folderMadeInItsPlaceStays();
     void cleanup();
 };
 
@@ -319,6 +321,29 @@ void FileIoTest::versionThatCannotBeKeptStaysInPlace()
     QVERIFY_THROWS_EXCEPTION(FileError, fileio::writeAtomically(path, "mine", guard));
     QCOMPARE(offered, QStringList{QStringLiteral("elsewhere")});
     QCOMPARE(readBytes(path), QByteArray("elsewhere"));
+    QCOMPARE(leftovers(dir.path()), QStringList());
+}
+
+void FileIoTest::folderMadeInItsPlaceStays_data()
+{
+    QTest::addColumn<Renames>("renames");
+    addRenameRows("folder");
+}
+
+void FileIoTest::folderMadeInItsPlaceStays()
+{
+    QFETCH(Renames, renames);
+    useRenames(renames);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    writeBytes(path, "read");
+    fileio::seams::setSaveStepHook([&](const QString &, fileio::seams::SaveStep step) {
+        if (step == fileio::seams::SaveStep::Replacing && QFile::remove(path))
+            QDir().mkdir(path);
+    });
+    const fileio::ChangeGuard guard{[](const QByteArray &) { return true; }, [](const QByteArray &) {}};
+    QVERIFY_THROWS_EXCEPTION(FileError, fileio::writeAtomically(path, "mine", guard));
+    QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(leftovers(dir.path()), QStringList());
 }
 
