@@ -1,10 +1,12 @@
 #include "FileIO.h"
 
 #include "FileError.h"
+#include "SaveSeams.h"
+#include "TargetReplacement.h"
+#include "TemporaryFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -18,91 +20,6 @@ FileError FileError::fromErrno(const QString &path, int errorNumber)
 }
 
 namespace fileio {
-namespace {
-
-// The file a save is written to before it is renamed over its target. Its
-// name holds no dot, so no listing of the store can ever take a leftover of a
-// killed save for a canned speech (".txt") or a subcategory ("title.name").
-class TemporaryFile
-{
-public:
-    explicit TemporaryFile(const QString &folder)
-    {
-        for (int attempt = 0; attempt < 100 && m_descriptor < 0; ++attempt) {
-            m_path = QFile::encodeName(folder + u'/' + temporaryName());
-            // 0666 less the umask, as any new file of the user's.
-            m_descriptor = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (m_descriptor < 0 && errno != EEXIST)
-                break;
-        }
-        m_error = m_descriptor < 0 ? errno : 0;
-    }
-    ~TemporaryFile()
-    {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-        if (!m_renamed && m_descriptor >= 0)
-            ::unlink(m_path.constData());
-    }
-    TemporaryFile(const TemporaryFile &) = delete;
-    TemporaryFile &operator=(const TemporaryFile &) = delete;
-
-    bool isOpen() const { return m_descriptor >= 0; }
-    int error() const { return m_error; }
-    int descriptor() const { return m_descriptor; }
-
-    bool write(const QByteArray &bytes)
-    {
-        errno = 0;
-        const char *data = bytes.constData();
-        qsizetype left = bytes.size();
-        while (left > 0) {
-            const ssize_t written = ::write(m_descriptor, data, size_t(left));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0) {
-                if (errno == 0)
-                    errno = ENOSPC;
-                return false;
-            }
-            data += written;
-            left -= written;
-        }
-        return true;
-    }
-
-    // A file that is replaced keeps its mode, as an edit in place would.
-    bool keepPermissionsOf(const QByteArray &target)
-    {
-        struct stat info {};
-        if (::stat(target.constData(), &info) != 0)
-            return true;
-        return ::fchmod(m_descriptor, info.st_mode & 07777) == 0;
-    }
-
-    bool renameTo(const QByteArray &target)
-    {
-        m_renamed = ::rename(m_path.constData(), target.constData()) == 0;
-        return m_renamed;
-    }
-
-private:
-    static QString temporaryName()
-    {
-        static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-        QString name = QStringLiteral("~tessaloquin-");
-        for (int i = 0; i < 10; ++i)
-            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
-        return name;
-    }
-
-    QByteArray m_path;
-    int m_descriptor = -1;
-    int m_error = 0;
-    bool m_renamed = false;
-};
-
-} // namespace
 
 QByteArray readAll(const QString &path)
 {
@@ -121,7 +38,7 @@ QByteArray readAll(const QString &path)
     return bytes;
 }
 
-void writeAtomically(const QString &path, const QByteArray &bytes)
+void writeAtomically(const QString &path, const QByteArray &bytes, const ChangeGuard &guard)
 {
     const QByteArray nativePath = QFile::encodeName(path);
     if (::access(nativePath.constData(), F_OK) == 0 && ::access(nativePath.constData(), W_OK) != 0)
@@ -133,15 +50,45 @@ void writeAtomically(const QString &path, const QByteArray &bytes)
     // A link keeps pointing at its file, which takes the new content.
     const QFileInfo info(path);
     const QString target = info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : path;
-    TemporaryFile file(QFileInfo(target).absolutePath());
-    if (!file.isOpen())
-        throw FileError::fromErrno(path, file.error());
-    // A short write sets errno ("No space left on device"); the data must be
-    // on disk before the rename makes it the file's content.
+    const QString folder = QFileInfo(target).absolutePath();
     const QByteArray nativeTarget = QFile::encodeName(target);
-    if (!file.write(bytes) || ::fdatasync(file.descriptor()) != 0 || !file.keepPermissionsOf(nativeTarget)
-        || !file.renameTo(nativeTarget))
-        throw FileError::fromErrno(path, errno ? errno : EIO);
+    struct stat targetInfo {};
+    const bool replacing = ::stat(nativeTarget.constData(), &targetInfo) == 0;
+    {
+        // A file that is replaced keeps its mode, as an edit in place would.
+        TemporaryFile file(folder, replacing ? std::optional<mode_t>(targetInfo.st_mode) : std::nullopt);
+        if (!file.isOpen())
+            throw FileError::fromErrno(path, file.error());
+        seams::reach(path, seams::SaveStep::Created);
+        // A short write sets errno ("No space left on device"). The bytes are
+        // on disk before the target is looked at for the last time, so that
+        // nothing slow lies between that look and the replacement.
+        if (!file.write(bytes) || !file.finish())
+            throw FileError::fromErrno(path, errno ? errno : EIO);
+        seams::reach(path, seams::SaveStep::Synced);
+        replaceTarget(file, nativeTarget, path, guard);
+        // The replaced version goes with the temporary name, before the sync.
+    }
+    if (const int error = syncFolder(folder))
+        throw FileError::fromErrno(path, error);
+}
+
+int syncFolder(const QString &folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return 0;
+    const bool synced = ::fsync(descriptor) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    if (synced)
+        seams::folderSynced(folder);
+    return synced || error == EINVAL ? 0 : error;
+}
+
+int syncFolderOf(const QString &path)
+{
+    return syncFolder(QFileInfo(path).absolutePath());
 }
 
 bool exists(const QString &path)

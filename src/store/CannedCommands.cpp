@@ -59,6 +59,10 @@ void TForm1::AjouterunCannedSpeech1Click()
         dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
         return;
     }
+    if (!store().fileNameFits(title + QStringLiteral(".txt"))) {
+        dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
+        return;
+    }
     // The text being edited reaches its file before anything changes.
     saveOpenText();
     if (!makeMainFile(store().filePath(title + QStringLiteral(".txt")))) {

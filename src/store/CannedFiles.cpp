@@ -1,7 +1,10 @@
 #include "CannedFiles.h"
 
+#include "NameLimits.h"
 #include "NoReplaceRename.h"
 #include "StoreLayout.h"
+
+#include "platform/FileIO.h"
 
 #include <QFile>
 
@@ -42,7 +45,10 @@ bool deleteCannedFiles(const QString &forumFolder, const QString &title)
 {
     for (const QString &name : ownSubcatNames(forumFolder, title))
         removeFile(pathOf(forumFolder, title, name));
-    return removeFile(pathOf(forumFolder, title, QStringLiteral("txt")));
+    const bool removed = removeFile(pathOf(forumFolder, title, QStringLiteral("txt")));
+    // A deleted text must not come back after a power cut.
+    fileio::syncFolder(forumFolder);
+    return removed;
 }
 
 bool renameCannedFiles(const QString &forumFolder, const QString &from, const QString &to)
@@ -50,7 +56,7 @@ bool renameCannedFiles(const QString &forumFolder, const QString &from, const QS
     QStringList extensions = ownSubcatNames(forumFolder, from);
     extensions.prepend(QStringLiteral("txt"));
     for (const QString &extension : extensions)
-        if (entryExists(pathOf(forumFolder, to, extension)))
+        if (entryExists(pathOf(forumFolder, to, extension)) || !nameFits(forumFolder, to + u'.' + extension))
             return false;
     // The main file first: when it cannot move, nothing has moved.
     if (!renameNoReplace(pathOf(forumFolder, from, extensions.first()), pathOf(forumFolder, to, extensions.first())))

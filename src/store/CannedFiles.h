@@ -18,7 +18,8 @@ bool deleteCannedFiles(const QString &forumFolder, const QString &title);
 
 // Gives the main file and every subcategory file of `from` the title `to`.
 // Nothing moves when one of the new names is taken, so no file is ever handed
-// over to another canned speech. True when the main file moved.
+// over to another canned speech, or too long for the file system, so no
+// subcategory is left behind. True when the main file moved.
 bool renameCannedFiles(const QString &forumFolder, const QString &from, const QString &to);
 
 } // namespace store

@@ -10,10 +10,14 @@
 namespace fingerprint {
 namespace {
 
+QByteArray hashOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
 Fingerprint of(const QByteArray &bytes, const struct stat &info)
 {
-    return {true, bytes.size(), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+    return {true, bytes.size(), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, hashOf(bytes)};
 }
 
 } // namespace
@@ -34,6 +38,11 @@ Fingerprint ofWritten(const QString &path, const QByteArray &bytes)
     struct stat info {};
     ::stat(QFile::encodeName(path).constData(), &info);
     return of(bytes, info);
+}
+
+bool holds(const Fingerprint &fingerprint, const QByteArray &bytes)
+{
+    return fingerprint.exists && fingerprint.size == bytes.size() && fingerprint.hash == hashOf(bytes);
 }
 
 } // namespace fingerprint

@@ -35,4 +35,7 @@ DiskFile read(const QString &path);
 // back.
 Fingerprint ofWritten(const QString &path, const QByteArray &bytes);
 
+// Whether `bytes` are the content `fingerprint` was taken of.
+bool holds(const Fingerprint &fingerprint, const QByteArray &bytes);
+
 } // namespace fingerprint

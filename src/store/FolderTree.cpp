@@ -1,5 +1,7 @@
 #include "FolderTree.h"
 
+#include "platform/FileIO.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -62,5 +64,8 @@ bool removeEntry(int parent, const char *name)
 bool DeleteFolderTree(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
-    return removeEntry(AT_FDCWD, native.constData());
+    const bool removed = removeEntry(AT_FDCWD, native.constData());
+    // A deleted forum must not come back after a power cut.
+    fileio::syncFolderOf(path);
+    return removed;
 }

@@ -47,6 +47,8 @@ void TForm1::Ajouter2Click()
             dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
         } else if (HasForbiddenChars() || store::isHiddenName(name)) {
             dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
+        } else if (!store().forumNameFits(name)) {
+            dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
         } else if (const int error = store::createFolder(store().forumFolder(name)); error != 0) {
             dialogs().showMessage(this, QStringLiteral("Erreur") + QString::number(error));
         } else {
@@ -71,7 +73,7 @@ void TForm1::Modifier2Click()
         return;
     }
     // Its own name in another case is a rename like any other.
-    if (store().forumTaken(name, oldName)
+    if (store().forumTaken(name, oldName) || !store().forumNameFits(name)
         || !store::renameNoReplace(store().forumFolder(oldName), store().forumFolder(name))) {
         dialogs().showMessage(this, LocalText(uitext::ImpossibleModifier));
         return;

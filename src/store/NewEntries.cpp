@@ -1,5 +1,7 @@
 #include "NewEntries.h"
 
+#include "platform/FileIO.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -8,19 +10,22 @@
 #include <unistd.h>
 
 namespace store {
-
 int createEmptyFile(const QString &path)
 {
     const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0)
         return errno;
     ::close(file);
+    fileio::syncFolderOf(path);
     return 0;
 }
 
 int createFolder(const QString &path)
 {
-    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 ? 0 : errno;
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
+        return errno;
+    fileio::syncFolderOf(path);
+    return 0;
 }
 
 } // namespace store

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// Creating store entries without ever replacing one. Each gives 0 when the
-// entry was made, else the system's error number (EEXIST when the name is in
-// use).
+// Creating store entries without ever replacing one, durably: the folder is
+// synced after. Each gives 0 when the entry was made, else the system's error
+// number (EEXIST when the name is in use).
 namespace store {
 
 int createEmptyFile(const QString &path);

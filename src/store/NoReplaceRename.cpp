@@ -1,6 +1,9 @@
 #include "NoReplaceRename.h"
 
+#include "platform/FileIO.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -43,11 +46,16 @@ bool renameNoReplace(const QString &from, const QString &to)
 {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
+    const bool renamed =
+        ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0
+        || ((errno == EINVAL || errno == ENOSYS) && renameNoReplaceWithoutFlag(from, to));
+    if (!renamed)
         return false;
-    return renameNoReplaceWithoutFlag(from, to);
+    // The folder the entry left, when another, holds a change as well.
+    fileio::syncFolderOf(to);
+    if (QFileInfo(from).absolutePath() != QFileInfo(to).absolutePath())
+        fileio::syncFolderOf(from);
+    return true;
 }
 
 bool renameNoReplaceWithoutFlag(const QString &from, const QString &to)

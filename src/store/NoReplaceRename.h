@@ -6,8 +6,9 @@
 // use fails with EEXIST and leaves both entries as they were.
 namespace store {
 
-// Renames a file, link or folder within one file system. False, with errno
-// set, when nothing was renamed.
+// Renames a file, link or folder within one file system, and syncs the
+// folders so that the rename survives a power cut. False, with errno set,
+// when nothing was renamed.
 bool renameNoReplace(const QString &from, const QString &to);
 
 // The same without the kernel's no-replace flag, for file systems that refuse

@@ -1,9 +1,6 @@
 #include "OpenText.h"
 
-#include "CannedFiles.h"
-#include "NameRules.h"
-#include "NewEntries.h"
-#include "StoreLayout.h"
+#include "ConflictCopies.h"
 
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
@@ -12,19 +9,6 @@
 #include <QDateTime>
 
 #include <cerrno>
-
-namespace {
-
-// The conflict word may come from a hand-edited language file; a name made
-// from it must still be one entry of the forum folder.
-QString usableInNames(QString word)
-{
-    static const QString unusable = QStringLiteral("/\\:*?\"<>|.");
-    word.removeIf([](QChar c) { return unusable.contains(c) || c.unicode() < 32; });
-    return word.isEmpty() ? QStringLiteral("conflict") : word;
-}
-
-} // namespace
 
 OpenText::OpenText(ConflictWord conflictWord) : m_conflictWord(std::move(conflictWord)) {}
 
@@ -153,38 +137,24 @@ void OpenText::write(const QString &path, const QString &text, Outcome &outcome)
         return;
     }
     // Changed elsewhere (or made elsewhere since this program found none):
-    // that version is kept before the file takes the editor's text.
-    if (disk.fingerprint.exists && (found == m_known.cend() || !disk.fingerprint.sameContent(known.fingerprint))) {
-        outcome.conflictCopies.append(keepConflictCopy(path, disk.bytes));
-        outcome.conflictedFiles.append(path.mid(m_forumFolder.size() + 1));
-    }
-    fileio::writeAtomically(path, bytes);
+    // that version is kept before the file takes the editor's text, and so
+    // is one written elsewhere while the write runs.
+    if (disk.fingerprint.exists && (found == m_known.cend() || !disk.fingerprint.sameContent(known.fingerprint)))
+        keepConflictCopy(path, disk.bytes, outcome);
+    const fileio::ChangeGuard guard{
+        [&](const QByteArray &replaced) { return replaced == bytes || fingerprint::holds(disk.fingerprint, replaced); },
+        [&](const QByteArray &replaced) { keepConflictCopy(path, replaced, outcome); }};
+    fileio::writeAtomically(path, bytes, guard);
     m_known.insert(path, {fingerprint::ofWritten(path, bytes), known.encoding});
     outcome.written.append(path);
 }
 
-QString OpenText::keepConflictCopy(const QString &path, const QByteArray &bytes)
+void OpenText::keepConflictCopy(const QString &path, const QByteArray &bytes, Outcome &outcome)
 {
-    const bool isMain = path == mainPath();
-    const QString stamp = usableInNames(m_conflictWord()) + u' '
-                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH'h'mm"));
-    const QString ownName = isMain ? m_title : path.mid(m_forumFolder.size() + 1 + m_title.size() + 1);
-    for (int number = 1;; ++number) {
-        const QString name = ownName + QStringLiteral(" (") + stamp
-                             + (number > 1 ? u' ' + QString::number(number) : QString()) + u')';
-        const QString copy = isMain ? m_forumFolder + u'/' + name + QStringLiteral(".txt")
-                                    : m_forumFolder + u'/' + m_title + u'.' + name;
-        const bool taken = isMain ? store::nameTaken(store::cannedTitles(m_forumFolder), name)
-                                  : store::nameTaken(store::ownSubcatNames(m_forumFolder, m_title), name);
-        if (taken)
-            continue;
-        // The empty file reserves the name, so no file is ever replaced.
-        const int error = store::createEmptyFile(copy);
-        if (error == EEXIST)
-            continue;
-        if (error != 0)
-            throw FileError::fromErrno(copy, error);
-        fileio::writeAtomically(copy, bytes);
-        return isMain ? name : m_title + u'.' + name;
-    }
+    const QString subcat = path == mainPath() ? QString() : path.mid(m_forumFolder.size() + 1 + m_title.size() + 1);
+    const store::ConflictCopy copy = store::reserveConflictCopy(
+        m_forumFolder, m_title, subcat, store::conflictStamp(m_conflictWord(), QDateTime::currentDateTime()));
+    fileio::writeAtomically(m_forumFolder + u'/' + copy.fileName(), bytes);
+    outcome.conflictCopies.append(copy.shownName());
+    outcome.conflictedFiles.append(path.mid(m_forumFolder.size() + 1));
 }

@@ -81,7 +81,7 @@ private:
         textcodec::Encoding encoding = textcodec::Encoding::Windows1252;
     };
     void write(const QString &path, const QString &text, Outcome &outcome);
-    QString keepConflictCopy(const QString &path, const QByteArray &bytes);
+    void keepConflictCopy(const QString &path, const QByteArray &bytes, Outcome &outcome);
     // A file of a canned speech: its main file for an empty `subcat`.
     static QString fileOf(const QString &forumFolder, const QString &title, const QString &subcat);
     QString pathOf(const QString &subcat) const;

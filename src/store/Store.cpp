@@ -1,6 +1,7 @@
 #include "Store.h"
 
 #include "CannedFiles.h"
+#include "NameLimits.h"
 #include "NameRules.h"
 #include "StoreLayout.h"
 
@@ -32,4 +33,14 @@ bool Store::titleTaken(const QString &title, const QString &self) const
 bool Store::subcatTaken(const QString &title, const QString &name, const QString &self) const
 {
     return store::nameTaken(subcats(title), name, self);
+}
+
+bool Store::fileNameFits(const QString &fileName) const
+{
+    return store::nameFits(currentFolder(), fileName);
+}
+
+bool Store::forumNameFits(const QString &name) const
+{
+    return store::nameFits(m_root, name);
 }

@@ -32,6 +32,11 @@ public:
     bool titleTaken(const QString &title, const QString &self = {}) const;
     bool subcatTaken(const QString &title, const QString &name, const QString &self = {}) const;
 
+    // Whether the file system takes a file of that name in the current
+    // forum, and a forum of that name in the store.
+    bool fileNameFits(const QString &fileName) const;
+    bool forumNameFits(const QString &name) const;
+
 private:
     QString m_root;
     QString m_currentForum;

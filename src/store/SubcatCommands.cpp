@@ -161,7 +161,9 @@ void TForm1::Button2Click()
         return;
     // A file that stays keeps its text in the editor; the refresh would
     // replace that text by the first subcategory's.
-    if (!QFile::remove(file) && fileio::exists(file))
+    const bool removed = QFile::remove(file);
+    fileio::syncFolderOf(file);
+    if (!removed && fileio::exists(file))
         return;
     UpdateSubcatControls();
 }
@@ -193,6 +195,10 @@ void TForm1::Button4Click()
     try {
         // Written back first, as the refresh shows the first subcategory.
         saveOpenText();
+        if (!refused && !store().fileNameFits(title + u'.' + newName)) {
+            dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
+            return;
+        }
         // A taken name leaves both files as they are.
         if (!refused && store::renameNoReplace(store().filePath(title + u'.' + oldName),
                                                store().filePath(title + u'.' + newName)))

@@ -1,11 +1,15 @@
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
+#include "platform/SaveSeams.h"
 #include "platform/TextFile.h"
+
+#include "RenameKinds.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,7 +66,20 @@ QString asOrdinaryUser(const std::function<void()> &attempt)
     return QString::fromUtf8(message);
 }
 
+mode_t modeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+}
+
+QStringList leftovers(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("~tessaloquin-*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(fileio::seams::SaveStep)
 
 class FileIoTest : public QObject
 {
@@ -76,7 +93,22 @@ private slots:
     void textKeepsItsEncoding_data();
     void textKeepsItsEncoding();
     void loadNormalizesLineEnds();
+    void writtenFilesTakeTheirMode_data();
+    void writtenFilesTakeTheirMode();
+    void leftoverIsNeverMoreOpenThanItsTarget_data();
+    void leftoverIsNeverMoreOpenThanItsTarget();
+    void versionThatCannotBeKeptStaysInPlace_data();
+    void versionThatCannotBeKeptStaysInPlace();
+    void folderMadeInItsPlaceStays_data();
+    void folderMadeInItsPlaceStays();
+    void cleanup();
 };
+
+void FileIoTest::cleanup()
+{
+    fileio::seams::refuseRenames(false, false);
+    fileio::seams::setSaveStepHook({});
+}
 
 void FileIoTest::atomicWriteReplacesWithoutLeftovers()
 {
@@ -178,6 +210,141 @@ void FileIoTest::loadNormalizesLineEnds()
     const QString path = dir.filePath(QStringLiteral("a.txt"));
     writeBytes(path, "a\nb\rc\r\nd\n\n");
     QCOMPARE(textfile::load(path), u"a\r\nb\r\nc\r\nd\r\n\r\n"_qs);
+}
+
+void FileIoTest::writtenFilesTakeTheirMode_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("targetMode");
+    QTest::addColumn<int>("mode");
+    // A new file takes the mode of any new file of the user's.
+    QTest::newRow("new file, umask 022") << 022 << -1 << 0644;
+    QTest::newRow("new file, umask 077") << 077 << -1 << 0600;
+    QTest::newRow("new file, umask 002") << 002 << -1 << 0664;
+    // A file replaced keeps its own, whatever the umask.
+    QTest::newRow("private file") << 022 << 0600 << 0600;
+    QTest::newRow("shared file") << 077 << 0664 << 0664;
+    QTest::newRow("group file") << 022 << 0640 << 0640;
+}
+
+void FileIoTest::writtenFilesTakeTheirMode()
+{
+    QFETCH(int, umask);
+    QFETCH(int, targetMode);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    if (targetMode >= 0) {
+        writeBytes(path, "old");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(targetMode)) == 0);
+    }
+    const mode_t previous = ::umask(mode_t(umask));
+    fileio::writeAtomically(path, "new");
+    ::umask(previous);
+    QCOMPARE(readBytes(path), QByteArray("new"));
+    QCOMPARE(int(modeOf(path)), mode);
+}
+
+void FileIoTest::leftoverIsNeverMoreOpenThanItsTarget_data()
+{
+    QTest::addColumn<int>("targetMode");
+    QTest::addColumn<fileio::seams::SaveStep>("killedAt");
+    QTest::addColumn<int>("leftoverMode");
+    using fileio::seams::SaveStep;
+    for (const auto &[step, stepName] : {std::pair{SaveStep::Created, "before any byte"},
+                                         std::pair{SaveStep::Synced, "bytes on disk"}}) {
+        QTest::addRow("private file, %s", stepName) << 0600 << step << 0600;
+        QTest::addRow("group file, %s", stepName) << 0640 << step << 0640;
+        QTest::addRow("shared file, %s", stepName) << 0644 << step << 0644;
+    }
+    // A new file is its owner's alone while it is written; once its bytes are
+    // on disk it has the mode it is to have (umask 022).
+    QTest::newRow("new file, before any byte") << -1 << SaveStep::Created << 0600;
+    QTest::newRow("new file, bytes on disk") << -1 << SaveStep::Synced << 0644;
+}
+
+void FileIoTest::leftoverIsNeverMoreOpenThanItsTarget()
+{
+    QFETCH(int, targetMode);
+    QFETCH(fileio::seams::SaveStep, killedAt);
+    QFETCH(int, leftoverMode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    if (targetMode >= 0) {
+        writeBytes(path, "secret");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(targetMode)) == 0);
+    }
+    // The save is cut short where a kill would: the child ends at that step.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::umask(022);
+        fileio::seams::setSaveStepHook([killedAt](const QString &, fileio::seams::SaveStep step) {
+            if (step == killedAt)
+                ::_exit(0);
+        });
+        fileio::writeAtomically(path, "new secret");
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const QStringList left = leftovers(dir.path());
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(int(modeOf(dir.filePath(left.first()))), leftoverMode);
+    QCOMPARE(readBytes(path), targetMode >= 0 ? QByteArray("secret") : QByteArray("<missing>"));
+}
+
+void FileIoTest::versionThatCannotBeKeptStaysInPlace_data()
+{
+    QTest::addColumn<Renames>("renames");
+    addRenameRows("keeping fails");
+}
+
+void FileIoTest::versionThatCannotBeKeptStaysInPlace()
+{
+    QFETCH(Renames, renames);
+    useRenames(renames);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    writeBytes(path, "read");
+    fileio::seams::setSaveStepHook([&](const QString &, fileio::seams::SaveStep step) {
+        if (step == fileio::seams::SaveStep::Replacing)
+            writeBytes(path, "elsewhere");
+    });
+    QStringList offered;
+    const fileio::ChangeGuard guard{[](const QByteArray &bytes) { return bytes == "read"; },
+                                    [&](const QByteArray &bytes) {
+                                        offered << QString::fromLatin1(bytes);
+                                        throw FileError(QStringLiteral("no room for a copy"));
+                                    }};
+    QVERIFY_THROWS_EXCEPTION(FileError, fileio::writeAtomically(path, "mine", guard));
+    QCOMPARE(offered, QStringList{QStringLiteral("elsewhere")});
+    QCOMPARE(readBytes(path), QByteArray("elsewhere"));
+    QCOMPARE(leftovers(dir.path()), QStringList());
+}
+
+void FileIoTest::folderMadeInItsPlaceStays_data()
+{
+    QTest::addColumn<Renames>("renames");
+    addRenameRows("folder");
+}
+
+void FileIoTest::folderMadeInItsPlaceStays()
+{
+    QFETCH(Renames, renames);
+    useRenames(renames);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    writeBytes(path, "read");
+    fileio::seams::setSaveStepHook([&](const QString &, fileio::seams::SaveStep step) {
+        if (step == fileio::seams::SaveStep::Replacing && QFile::remove(path))
+            QDir().mkdir(path);
+    });
+    const fileio::ChangeGuard guard{[](const QByteArray &) { return true; }, [](const QByteArray &) {}};
+    QVERIFY_THROWS_EXCEPTION(FileError, fileio::writeAtomically(path, "mine", guard));
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(leftovers(dir.path()), QStringList());
 }
 
 QTEST_APPLESS_MAIN(FileIoTest)

@@ -62,6 +62,9 @@ void CannedCommandsTest::addRefusals_data()
     QTest::newRow("listed, same case") << "Merci" << true << QStringList();
     QTest::newRow("listed, other case") << "MERCI" << true << QStringList();
     QTest::newRow("forbidden character") << "Re: Merci" << true << QStringList{QStringLiteral("fr Interdits")};
+    // 150 letters, but 300 bytes in a file name.
+    QTest::newRow("file name too long") << QString(150, u'\u00e9') << true
+                                        << QStringList{QStringLiteral("fr ImpossibleAjouter")};
 }
 
 void CannedCommandsTest::addRefusals()
@@ -287,6 +290,12 @@ void CannedCommandsTest::renameRefusals_data()
     QTest::newRow("its own name") << "Bonjour" << true << QStringList{QStringLiteral("fr ImpossibleModifier")};
     QTest::newRow("listed, same case") << "Merci" << true << QStringList{QStringLiteral("fr ImpossibleModifier")};
     QTest::newRow("listed, other case") << "aide" << true << QStringList{QStringLiteral("fr ImpossibleModifier")};
+    QTest::newRow("file name too long") << QString(150, u'\u00e9') << true
+                                        << QStringList{QStringLiteral("fr ImpossibleModifier")};
+    // Its main file's name would fit, not that of its subcategory Court: no
+    // file moves, so none is left behind under the old title.
+    QTest::newRow("a subcategory's name too long") << QString(250, u'x') << true
+                                                   << QStringList{QStringLiteral("fr ImpossibleModifier")};
 }
 
 void CannedCommandsTest::renameRefusals()

@@ -112,7 +112,9 @@ void ForumCommandsTest::addRefusals_data()
     QTest::newRow("listed, other case") << "FORUM2" << true << "" << QStringList{QStringLiteral("fr ImpossibleAjouter")};
     QTest::newRow("forbidden character") << "Forum<3>" << true << "" << QStringList{QStringLiteral("fr Interdits")};
     QTest::newRow("folder on disk, not listed") << "Cache" << true << "" << QStringList{QStringLiteral("Erreur17")};
-    QTest::newRow("name too long") << QString(300, u'x') << true << "" << QStringList{QStringLiteral("Erreur36")};
+    QTest::newRow("name too long") << QString(300, u'x') << true << "" << QStringList{QStringLiteral("fr ImpossibleAjouter")};
+    QTest::newRow("300 bytes in 150 letters") << QString(150, u'\u00e9') << true << ""
+                                              << QStringList{QStringLiteral("fr ImpossibleAjouter")};
     QTest::newRow("read-only store") << "Forum3" << true << "read-only" << QStringList{QStringLiteral("Erreur13")};
 }
 
@@ -174,6 +176,8 @@ void ForumCommandsTest::renameRefusals_data()
     QTest::newRow("cancelled") << "Forum3" << false << "" << QStringList();
     QTest::newRow("forbidden character") << "Forum*" << true << "" << QStringList{QStringLiteral("fr Interdits")};
     QTest::newRow("another forum's name") << "Forum2" << true << "" << QStringList{QStringLiteral("fr ImpossibleModifier")};
+    QTest::newRow("name too long") << QString(150, u'\u00e9') << true << ""
+                                   << QStringList{QStringLiteral("fr ImpossibleModifier")};
     QTest::newRow("read-only store") << "Forum3" << true << "read-only" << QStringList{QStringLiteral("fr ImpossibleModifier")};
 }
 

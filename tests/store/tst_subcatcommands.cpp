@@ -99,6 +99,9 @@ void SubcatCommandsTest::plusRefusals_data()
     QTest::newRow("a subcategory, other case") << "LONG" << true << QStringList{QStringLiteral("fr NomPris")} << false;
     QTest::newRow("forbidden character") << "Long/Court" << true << QStringList{QStringLiteral("fr Interdits")} << true;
     QTest::newRow("a dot") << "v1.2" << true << QStringList{QStringLiteral("fr Interdits")} << true;
+    // "Bonjour." and 250 letters make 258 bytes, more than a file name holds.
+    QTest::newRow("file name too long") << QString(250, u'x') << true << QStringList{QStringLiteral("fr ImpossibleAjouter")}
+                                        << false;
 }
 
 void SubcatCommandsTest::plusRefusals()
@@ -334,6 +337,8 @@ void SubcatCommandsTest::renameRefusals_data()
     QTest::newRow("its own name") << "Long" << true << QStringList{QStringLiteral("fr NomPris")} << edited << first;
     QTest::newRow("forbidden character") << "Bref|" << true << QStringList{QStringLiteral("fr Interdits")} << edited << first;
     QTest::newRow("a dot") << "v1.2" << true << QStringList{QStringLiteral("fr Interdits")} << edited << first;
+    QTest::newRow("file name too long") << QString(250, u'x') << true
+                                        << QStringList{QStringLiteral("fr ImpossibleAjouter")} << edited << stillShown;
 }
 
 void SubcatCommandsTest::renameRefusals()

@@ -59,6 +59,8 @@ private slots:
     void conflictCopiesNeverReplaceAFile();
     void twoProgramFoldersOnOneStore();
     void theEncodingReadIsTheEncodingWritten();
+    void longTitlesKeepTheirConflictCopies_data();
+    void longTitlesKeepTheirConflictCopies();
 };
 
 void WriteBackTest::leavingKeepsEveryText_data()
@@ -221,6 +223,46 @@ void WriteBackTest::theEncodingReadIsTheEncodingWritten()
     w.clickCanned(u"Merci"_qs);
     QCOMPARE(w.file(u"Forum1/Utf.txt"_qs), QByteArray("\xc3\xa9t\xc3\xa9\r\nfin \xc3\xa0"));
     QCOMPARE(w.file(u"Forum1/Aide.txt"_qs), QByteArray("Aide\r\nligne 2 \xe0"));
+}
+
+void WriteBackTest::longTitlesKeepTheirConflictCopies_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("copy");
+    // The copy's name is the title cut to leave room for " (conflict DATE)"
+    // and ".txt" in 255 bytes.
+    const QString a230(230, u'a');
+    QTest::newRow("title of 230 letters") << a230 << a230 + ".txt" << QString(223, u'a') + " (conflict DATE).txt";
+    QTest::newRow("title of 120 accented letters")
+        << QString(120, u'\u00e9') << QString(120, u'\u00e9') + ".txt"
+        << QString(111, u'\u00e9') + " (conflict DATE).txt";
+    // No room for the mark after "title.": the copy is a canned speech.
+    QTest::newRow("subcategory of a title of 230 letters")
+        << a230 << a230 + ".Court" << QString(223, u'a') + " (conflict DATE).txt";
+}
+
+void WriteBackTest::longTitlesKeepTheirConflictCopies()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, file);
+    QFETCH(QString, copy);
+    QMap<QString, QByteArray> files{{u"Forum1/"_qs + file, "avant"}};
+    files.insert(u"Forum1/"_qs + title + u".txt"_qs, file.endsWith(u".txt"_qs) ? "avant" : "principal");
+    StoreWindow w(files);
+    w.clickCanned(title);
+    QCOMPARE(w->editorText(), u"avant"_qs);
+    w->setEditorText(u"edite"_qs);
+    outside::change(w.path(u"Forum1/"_qs + file), "ailleurs");
+    w.clickCanned(u"Merci"_qs);
+
+    QCOMPARE(w->openText().title(), u"Merci"_qs);
+    QCOMPARE(w.file(u"Forum1/"_qs + file), QByteArray("edite"));
+    const QStringList contents = outside::withoutDates(w.forumContents());
+    QVERIFY2(contents.contains(copy + u"=ailleurs"_qs), qPrintable(contents.join(u'\n')));
+    const QStringList messages = w.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(outside::withoutDates(messages).first().contains(copy.chopped(4)));
 }
 
 QTEST_MAIN(WriteBackTest)
