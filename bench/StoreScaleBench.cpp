@@ -161,7 +161,7 @@ void BM_RefreshAfterOutsideChanges(benchmark::State &state)
 }
 
 // One periodic check of the current forum, for when the system has no watch
-// left to give: the stamps of every entry of the folder.
+// left to give: the folder's own stamp and the names of its entries.
 void BM_PeriodicCheck(benchmark::State &state)
 {
     const ProgramFolder folder(int(state.range(0)));

@@ -22,8 +22,9 @@ public:
     }
     void add(const struct stat &info)
     {
-        const qint64 fields[] = {qint64(info.st_size), qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec),
-                                 qint64(info.st_ino), qint64(info.st_mode)};
+        const qint64 fields[] = {qint64(info.st_size),        qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec),
+                                 qint64(info.st_ctim.tv_sec), qint64(info.st_ctim.tv_nsec), qint64(info.st_ino),
+                                 qint64(info.st_mode)};
         add(fields, sizeof fields);
     }
     void addMissing() { add("-", 1); }
@@ -50,16 +51,14 @@ quint64 changeStamp(const QString &path)
     DIR *dir = ::opendir(encoded.constData());
     if (!dir)
         return digest.value();
+    // Names only: a stat of each entry would cost a forum of 10,000 texts
+    // tens of milliseconds of the window's time at every check. The names
+    // show what a watch of the folder tells (entries made, removed or
+    // renamed) where the folder's time is too coarse to tell two changes
+    // apart.
     while (const dirent *entry = ::readdir(dir)) {
-        // ".." changes with every forum added or removed beside this one.
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        digest.add(entry->d_name, std::strlen(entry->d_name) + 1);
-        struct stat entryInfo {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &entryInfo, 0) == 0)
-            digest.add(entryInfo);
-        else
-            digest.addMissing();
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            digest.add(entry->d_name, std::strlen(entry->d_name) + 1);
     }
     ::closedir(dir);
     return digest.value();

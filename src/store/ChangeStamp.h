@@ -8,10 +8,11 @@
 namespace store {
 
 // A digest of what a change made elsewhere alters. For a file: whether it is
-// there, its size, its time of change and its inode (a file replaced by a
-// rename is another inode). For a folder: the same of the folder itself and of
-// every entry directly in it, so that a file written in place, which leaves
-// its folder untouched, shows too.
+// there, its size, its times and its inode (a file replaced by a rename is
+// another inode). For a folder: the same of the folder itself, and the names
+// of its entries. As with a watch of the folder, a file of it written in
+// place does not show in the folder's stamp: the open text has a stamp of
+// its own.
 quint64 changeStamp(const QString &path);
 
 } // namespace store
