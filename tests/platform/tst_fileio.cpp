@@ -97,10 +97,8 @@ private slots:
     void writtenFilesTakeTheirMode();
     void leftoverIsNeverMoreOpenThanItsTarget_data();
     void leftoverIsNeverMoreOpenThanItsTarget();
-    void versionThatCannotBeKeptStaysInPlace_data();
-    void versionThatCannotBeKeptStaysInPlace();
-    void folderMadeInItsPlaceStays_data();
-    void folderMadeInItsPlaceStays();
+    void whatCannotBeKeptStaysInPlace_data();
+    void whatCannotBeKeptStaysInPlace();
     void cleanup();
 };
 
@@ -295,22 +293,29 @@ void FileIoTest::leftoverIsNeverMoreOpenThanItsTarget()
     QCOMPARE(readBytes(path), targetMode >= 0 ? QByteArray("secret") : QByteArray("<missing>"));
 }
 
-void FileIoTest::versionThatCannotBeKeptStaysInPlace_data()
+void FileIoTest::whatCannotBeKeptStaysInPlace_data()
 {
     QTest::addColumn<Renames>("renames");
-    addRenameRows("keeping fails");
+    QTest::addColumn<bool>("folder");
+    addRenameRows("keeping fails", [](QTestData &row) { row << false; });
+    addRenameRows("a folder in its place", [](QTestData &row) { row << true; });
 }
 
-void FileIoTest::versionThatCannotBeKeptStaysInPlace()
+void FileIoTest::whatCannotBeKeptStaysInPlace()
 {
     QFETCH(Renames, renames);
+    QFETCH(bool, folder);
     useRenames(renames);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.txt"));
     writeBytes(path, "read");
     fileio::seams::setSaveStepHook([&](const QString &, fileio::seams::SaveStep step) {
-        if (step == fileio::seams::SaveStep::Replacing)
+        if (step != fileio::seams::SaveStep::Replacing)
+            return;
+        if (!folder)
             writeBytes(path, "elsewhere");
+        else if (QFile::remove(path))
+            QDir().mkdir(path);
     });
     QStringList offered;
     const fileio::ChangeGuard guard{[](const QByteArray &bytes) { return bytes == "read"; },
@@ -319,31 +324,13 @@ void FileIoTest::versionThatCannotBeKeptStaysInPlace()
                                         throw FileError(QStringLiteral("no room for a copy"));
                                     }};
     QVERIFY_THROWS_EXCEPTION(FileError, fileio::writeAtomically(path, "mine", guard));
-    QCOMPARE(offered, QStringList{QStringLiteral("elsewhere")});
-    QCOMPARE(readBytes(path), QByteArray("elsewhere"));
-    QCOMPARE(leftovers(dir.path()), QStringList());
-}
-
-void FileIoTest::folderMadeInItsPlaceStays_data()
-{
-    QTest::addColumn<Renames>("renames");
-    addRenameRows("folder");
-}
-
-void FileIoTest::folderMadeInItsPlaceStays()
-{
-    QFETCH(Renames, renames);
-    useRenames(renames);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a.txt"));
-    writeBytes(path, "read");
-    fileio::seams::setSaveStepHook([&](const QString &, fileio::seams::SaveStep step) {
-        if (step == fileio::seams::SaveStep::Replacing && QFile::remove(path))
-            QDir().mkdir(path);
-    });
-    const fileio::ChangeGuard guard{[](const QByteArray &) { return true; }, [](const QByteArray &) {}};
-    QVERIFY_THROWS_EXCEPTION(FileError, fileio::writeAtomically(path, "mine", guard));
-    QVERIFY(QFileInfo(path).isDir());
+    if (folder) {
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(offered, QStringList());
+    } else {
+        QCOMPARE(offered, QStringList{QStringLiteral("elsewhere")});
+        QCOMPARE(readBytes(path), QByteArray("elsewhere"));
+    }
     QCOMPARE(leftovers(dir.path()), QStringList());
 }
 

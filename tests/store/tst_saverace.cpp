@@ -58,7 +58,8 @@ void SaveRaceTest::changeDuringASaveIsKept_data()
     for (const auto &[step, stepName] : {std::pair{SaveStep::Created, "after the check"},
                                          std::pair{SaveStep::Synced, "after the data sync"},
                                          std::pair{SaveStep::Replacing, "before the rename"}}) {
-        const auto rows = [&, step = step](const char *what, const QString &elsewhere, const QStringList &contents) {
+        const auto rows = [step = step, stepName = stepName](const char *what, const QString &elsewhere,
+                                                           const QStringList &contents) {
             addRenameRows(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(what), QLatin1String(stepName))),
                           [&](QTestData &row) { row << step << elsewhere << contents; });
         };
