@@ -40,8 +40,10 @@ void TForm1::FormResize()
 
 void TForm1::FormClose()
 {
-    // A refused write-back throws, and the window stays open with the text.
-    saveOpenText();
+    // The text reaches its file or a rescue file, or the window stays open
+    // with it.
+    if (!keepTextBeforeClosing())
+        throw CommandStopped();
     writeSettingInteger(setting::Height, height());
     writeSettingInteger(setting::Width, width());
     writeSettingInteger(setting::Maximized, isMaximized() ? 1 : 0);

@@ -34,7 +34,7 @@ void TForm1::writeSetting(const SettingKey &key, const QString &value)
         m_settingsWriteFailing = false;
     } catch (const FileError &error) {
         if (!m_settingsWriteFailing)
-            dialogs().showError(this, error.message());
+            tell(error.message(), DialogType::Error);
         m_settingsWriteFailing = true;
     }
 }

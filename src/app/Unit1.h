@@ -54,6 +54,9 @@ public:
     void activateFromAnotherStart();
     // Shows the window in the middle of the screen, as it opens at start.
     void showCentred();
+    // Closes as the session ends, with nobody to answer: nothing is asked,
+    // and a text that cannot be written back goes to a rescue file.
+    void closeUnattended();
     // Runs a handler inside the error boundary; false when it ended on an
     // error. Changes found on disk meanwhile are shown once it has ended, so
     // no command sees its lists change under it.
@@ -331,9 +334,20 @@ private:
     // refreshFromDisk.
     void followOpenText(bool edited);
     void followStore();
-    // Tells the find index what was written, and the user which versions
-    // found on disk were kept as conflict copies.
+    // Tells the find index what was written, and the user what else the
+    // write-back did (versions kept as conflict copies, a forum folder made
+    // again) and, once, a write it could not do. A failed write-back then
+    // stops the command.
     void afterWriteBack(const OpenText::Outcome &outcome, const QString &text);
+    // The find index learns what was written; gives the lines that tell the
+    // user what else was done.
+    QStringList takeWriteBack(const OpenText::Outcome &outcome, const QString &text);
+    // The write-back at close. A text that cannot reach its file goes to a
+    // rescue file, which the user is asked about unless the session is
+    // ending. False when the window must stay open with it.
+    bool keepTextBeforeClosing();
+    // A message box, or the session's log when nobody is there to answer.
+    void tell(const QString &text, DialogType type = DialogType::Information);
 
     ProgramPaths m_paths;
     std::unique_ptr<Dialogs> m_dialogs;
@@ -348,6 +362,8 @@ private:
     int m_cannedWidth = 0;
     bool m_startedUp = false;
     bool m_closed = false;
+    // Closing as the session ends; see closeUnattended.
+    bool m_unattended = false;
     // Whether the last settings write was refused; see writeSetting.
     bool m_settingsWriteFailing = false;
     std::unique_ptr<QTemporaryDir> m_previewFolder;

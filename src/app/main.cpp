@@ -42,9 +42,10 @@ int main(int argc, char *argv[])
     if (!form.startedUp())
         return 1;
     QObject::connect(&instance, &SingleInstance::activationRequested, &form, &TForm1::activateFromAnotherStart);
-    // Ending by a signal or with the desktop session closes like the close box.
-    QObject::connect(&termination, &TerminationRequests::requested, &form, &QWidget::close);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, &QWidget::close);
+    // Ending by a signal or with the desktop session closes without a
+    // question: nobody may be there to answer it.
+    QObject::connect(&termination, &TerminationRequests::requested, &form, &TForm1::closeUnattended);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, &TForm1::closeUnattended);
     termination.listen();
     form.showCentred();
     return app.exec();

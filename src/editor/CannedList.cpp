@@ -14,20 +14,18 @@ void TForm1::SelectCanned(int position)
 {
     const QString name = Canned->item(position)->text();
     const QString leftText = editorText();
-    OpenText::Outcome outcome;
+    const OpenText::Outcome outcome = openText().saveBeforeLeaving(leftText, editorEdited());
+    Canned2->document()->setModified(editorEdited());
     try {
-        outcome = openText().saveBeforeLeaving(leftText, editorEdited());
-        Canned2->document()->setModified(editorEdited());
+        afterWriteBack(outcome, leftText);
         showFile(name);
     } catch (...) {
-        afterWriteBack(outcome, leftText);
         // Whether the text shown could not be written back or the chosen one
         // could not be read, the text shown still belongs to the canned speech
         // that stays open, so the list shows that one again.
         Canned->setCurrentRow(openText().isOpen() ? rowOfTitle(openText().title()) : -1);
         throw;
     }
-    afterWriteBack(outcome, leftText);
     UpdateSubcatControls();
 }
 

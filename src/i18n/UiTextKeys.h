@@ -54,6 +54,18 @@ struct UiTextKey {
     X(ConflitGarde, "ConflitGarde",                                                           \
       "\"%1\" was changed elsewhere while you edited it. Your text is in \"%1\"; the version " \
       "found on disk is kept as \"%2\".")                                                      \
+    X(DossierRefait, "DossierRefait",                                                         \
+      "The forum \"%1\" had been deleted elsewhere; it was made again to keep your text \"%2\".") \
+    X(EcritureRefusee, "EcritureRefusee",                                                     \
+      "Your text could not be written (%1). It is still in the editor; when you close the "   \
+      "window, you can keep it in a rescue file.")                                            \
+    X(FermerSecours, "FermerSecours",                                                         \
+      "Your text could not be written (%1). Keep it in the rescue file \"%2\" and close? No " \
+      "closes without keeping it; Cancel goes back to the text.")                             \
+    X(TexteSecours, "TexteSecours", "Your text is kept in the rescue file \"%1\".")           \
+    X(SecoursImpossible, "SecoursImpossible",                                                 \
+      "Your text could not be kept in a rescue file either (%1). It is still in the editor: " \
+      "copy it elsewhere, then close the window and answer No.")                              \
     X(ChercherTextes, "ChercherTextes", "Search the texts")                                   \
     X(ChercherAide, "ChercherAide", "Words or \"exact phrase\"")                              \
     X(ChercherLecture, "ChercherLecture", "Reading the texts...")                             \

@@ -40,6 +40,11 @@ QString ProgramPaths::settingsFolder() const
     return programfolder::withSlash(QFileInfo(settingsFile).path());
 }
 
+QString ProgramPaths::dataFolder() const
+{
+    return programfolder::withSlash(QFileInfo(QDir::cleanPath(defaultStore)).path());
+}
+
 namespace programpaths {
 
 ProgramPaths portable(const QString &folder)
@@ -66,7 +71,7 @@ ProgramPaths forExecutable(const QString &exeDir, const QProcessEnvironment &env
 void makeUserFolders(const ProgramPaths &paths)
 {
     makeFolderChain(paths.settingsFolder());
-    makeFolderChain(QFileInfo(QDir::cleanPath(paths.defaultStore)).path());
+    makeFolderChain(paths.dataFolder());
 }
 
 } // namespace programpaths

@@ -13,6 +13,9 @@ struct ProgramPaths {
 
     // One copy runs per user and settings folder.
     QString settingsFolder() const;
+    // The user's data folder, which holds the default store: the program
+    // folder when portable. With a trailing "/".
+    QString dataFolder() const;
 };
 
 namespace programpaths {

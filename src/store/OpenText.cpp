@@ -1,14 +1,28 @@
 #include "OpenText.h"
 
 #include "ConflictCopies.h"
+#include "NewEntries.h"
+#include "RescueFile.h"
 
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
 #include "platform/TextFile.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <cerrno>
+
+namespace {
+
+// The bytes last read or written here, or a version already kept as a
+// conflict copy: nothing on disk that a write would lose.
+bool isKnownVersion(const Fingerprint &disk, const Fingerprint &known, const Fingerprint &kept)
+{
+    return disk.sameContent(known) || (kept.exists && disk.sameContent(kept));
+}
+
+} // namespace
 
 OpenText::OpenText(ConflictWord conflictWord) : m_conflictWord(std::move(conflictWord)) {}
 
@@ -40,12 +54,13 @@ QString OpenText::open(const QString &forumFolder, const QString &forum, const Q
     const DiskFile file = fingerprint::read(path);
     if (!file.fingerprint.exists)
         throw FileError::fromErrno(path, ENOENT);
-    Known known{file.fingerprint, textcodec::Encoding::Windows1252};
+    Known known{file.fingerprint, textcodec::Encoding::Windows1252, {}};
     QString text = textfile::decode(file.bytes, &known.encoding);
 
     if (!sameCanned) {
         m_known.clear();
-        m_written = false;
+        m_edited.clear();
+        m_lastFailedFile.clear();
     }
     m_open = true;
     m_forumFolder = forumFolder;
@@ -60,31 +75,71 @@ QString OpenText::open(const QString &forumFolder, const QString &forum, const Q
 void OpenText::adopt(const QString &subcat)
 {
     const DiskFile file = fingerprint::read(pathOf(subcat));
-    Known known{file.fingerprint, textcodec::Encoding::Windows1252};
+    Known known{file.fingerprint, textcodec::Encoding::Windows1252, {}};
     m_loadedText = file.fingerprint.exists ? textfile::decode(file.bytes, &known.encoding) : QString();
     m_known.insert(pathOf(subcat), known);
     m_subcat = subcat;
 }
 
-OpenText::Outcome OpenText::save(const QString &text, bool edited)
+template <typename Writes>
+OpenText::Outcome OpenText::writeBack(Writes &&writes)
 {
     Outcome outcome;
-    if (!m_open || !edited)
+    if (!m_open)
         return outcome;
+    try {
+        writes(outcome);
+    } catch (const FileError &error) {
+        outcome.failure = error.message();
+    }
+    if (outcome.failed()) {
+        outcome.failureRepeated = !m_lastFailedFile.isEmpty() && outcome.failedFile == m_lastFailedFile;
+        m_lastFailedFile = outcome.failedFile;
+    }
+    return outcome;
+}
+
+void OpenText::writeShown(const QString &text, Outcome &outcome)
+{
+    // Edited, even should the write fail.
+    m_edited.insert(m_subcat);
     write(shownPath(), text, outcome);
     m_loadedText = text;
-    m_written = true;
-    return outcome;
+}
+
+OpenText::Outcome OpenText::save(const QString &text, bool edited)
+{
+    return writeBack([&](Outcome &outcome) {
+        if (edited)
+            writeShown(text, outcome);
+    });
 }
 
 OpenText::Outcome OpenText::saveBeforeLeaving(const QString &text, bool edited)
 {
-    Outcome outcome = save(text, edited);
-    // The main file keeps a copy of the subcategory shown last, but only of
-    // a text that was edited while the canned speech was open.
-    if (m_open && showsSubcat() && m_written)
-        write(mainPath(), text, outcome);
-    return outcome;
+    return writeBack([&](Outcome &outcome) {
+        if (edited)
+            writeShown(text, outcome);
+        if (showsSubcat() && !m_edited.isEmpty() && (m_edited.contains(m_subcat) || mainFileUntouched()))
+            write(mainPath(), text, outcome);
+    });
+}
+
+bool OpenText::mainFileUntouched() const
+{
+    const auto known = m_known.constFind(mainPath());
+    return known != m_known.cend()
+           && isKnownVersion(fingerprint::read(mainPath()).fingerprint, known->fingerprint, known->kept);
+}
+
+QString OpenText::keepInRescueFile(const QString &text, const QString &folder) const
+{
+    return rescue::write(folder, m_forum, m_title, m_subcat, text);
+}
+
+QString OpenText::nextRescuePath(const QString &folder) const
+{
+    return rescue::nextPath(folder, m_forum, m_title, m_subcat);
 }
 
 void OpenText::forget()
@@ -95,7 +150,8 @@ void OpenText::forget()
     m_title.clear();
     m_subcat.clear();
     m_loadedText.clear();
-    m_written = false;
+    m_edited.clear();
+    m_lastFailedFile.clear();
     m_known.clear();
 }
 
@@ -103,6 +159,8 @@ void OpenText::relocate(const QString &forumFolder, const QString &forum, const 
 {
     const Known main = m_known.value(mainPath());
     const Known shown = m_known.value(shownPath());
+    if (m_edited.remove(m_subcat))
+        m_edited.insert(subcat);
     m_forumFolder = forumFolder;
     m_forum = forum;
     m_title = title;
@@ -120,7 +178,7 @@ std::optional<QString> OpenText::reloadIfChanged(bool edited)
     const DiskFile file = fingerprint::read(shownPath());
     if (!file.fingerprint.exists || file.fingerprint.sameContent(known.fingerprint))
         return std::nullopt;
-    Known now{file.fingerprint, known.encoding};
+    Known now{file.fingerprint, known.encoding, {}};
     m_loadedText = textfile::decode(file.bytes, &now.encoding);
     m_known.insert(shownPath(), now);
     return m_loadedText;
@@ -128,25 +186,50 @@ std::optional<QString> OpenText::reloadIfChanged(bool edited)
 
 void OpenText::write(const QString &path, const QString &text, Outcome &outcome)
 {
+    try {
+        writeFile(path, text, outcome);
+    } catch (const FileError &) {
+        outcome.failedFile = path;
+        throw;
+    }
+    // Refused again after this, it is told again.
+    if (path == m_lastFailedFile)
+        m_lastFailedFile.clear();
+}
+
+void OpenText::writeFile(const QString &path, const QString &text, Outcome &outcome)
+{
     const auto found = m_known.constFind(path);
     const Known known = found != m_known.cend() ? found.value() : Known{};
     const QByteArray bytes = textfile::encode(text, known.encoding);
+    remakeForumFolder(outcome);
     const DiskFile disk = fingerprint::read(path);
     if (disk.fingerprint.exists && disk.bytes == bytes) {
-        m_known.insert(path, {disk.fingerprint, known.encoding});
+        m_known.insert(path, {disk.fingerprint, known.encoding, {}});
         return;
     }
     // Changed elsewhere (or made elsewhere since this program found none):
-    // that version is kept before the file takes the editor's text, and so
-    // is one written elsewhere while the write runs.
-    if (disk.fingerprint.exists && (found == m_known.cend() || !disk.fingerprint.sameContent(known.fingerprint)))
+    // that version is kept, once, before the file takes the editor's text,
+    // and so is one written elsewhere while the write runs.
+    if (disk.fingerprint.exists && !isKnownVersion(disk.fingerprint, known.fingerprint, known.kept)) {
         keepConflictCopy(path, disk.bytes, outcome);
+        m_known.insert(path, {known.fingerprint, known.encoding, disk.fingerprint});
+    }
     const fileio::ChangeGuard guard{
         [&](const QByteArray &replaced) { return replaced == bytes || fingerprint::holds(disk.fingerprint, replaced); },
         [&](const QByteArray &replaced) { keepConflictCopy(path, replaced, outcome); }};
     fileio::writeAtomically(path, bytes, guard);
-    m_known.insert(path, {fingerprint::ofWritten(path, bytes), known.encoding});
+    m_known.insert(path, {fingerprint::ofWritten(path, bytes), known.encoding, {}});
     outcome.written.append(path);
+}
+
+void OpenText::remakeForumFolder(Outcome &outcome) const
+{
+    // Deleted elsewhere, as a sync tool does when the forum is deleted on
+    // another machine: the folder comes back with the text, and the sync tool
+    // carries it back.
+    if (!QFileInfo::exists(m_forumFolder) && store::createFolder(m_forumFolder) == 0)
+        outcome.folderRemade = true;
 }
 
 void OpenText::keepConflictCopy(const QString &path, const QByteArray &bytes, Outcome &outcome)

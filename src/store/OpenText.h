@@ -5,6 +5,7 @@
 #include "platform/TextCodec.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -50,20 +51,43 @@ public:
     // that file unless it is the same.
     void adopt(const QString &subcat);
 
-    // What a write-back did besides writing: the conflict copies it made, as
-    // names the user sees ("title (conflit ...)" or "title.name (conflit ...)").
+    // What a write-back did, and what it could not do. A write-back never
+    // throws: whatever was done before a write failed is here too, so every
+    // conflict copy made is told.
     struct Outcome {
+        // The copies made, as names the user sees ("title (conflit ...)" or
+        // "title.name (conflit ...)"), and the files whose version they keep.
         QStringList conflictCopies;
         QStringList conflictedFiles;
         // Paths of the files that took the editor's text.
         QStringList written;
+        // The forum folder had gone (deleted elsewhere) and was made again to
+        // hold the text.
+        bool folderRemade = false;
+        // The refused write, "path: reason", and the file of the canned
+        // speech it was for; the editor's text is then still the open one's.
+        QString failure;
+        QString failedFile;
+        // The file was refused before and not written since: told then.
+        bool failureRepeated = false;
+
+        bool failed() const { return !failure.isEmpty(); }
     };
-    // Writes an edited text to the shown file. Throws FileError when a write
-    // fails; the text is then still the open one's.
+    // Writes an edited text to the shown file.
     Outcome save(const QString &text, bool edited);
     // Before the canned speech is left: writes an edited text to the shown
     // file and, while a subcategory is shown, a copy of it to the main file.
+    // The main file takes that copy only after an edit of the canned speech,
+    // and then only when the subcategory being left was edited during this
+    // visit or the main file still holds what was last read or written here:
+    // an unedited subcategory never replaces a main file changed elsewhere.
     Outcome saveBeforeLeaving(const QString &text, bool edited);
+    // Keeps a text that cannot reach its file in a new rescue file in
+    // `folder`, named after the forum and the shown file; gives its path.
+    // Throws FileError when that fails too.
+    QString keepInRescueFile(const QString &text, const QString &folder) const;
+    // The path keepInRescueFile would take now.
+    QString nextRescuePath(const QString &folder) const;
     // Closes without writing anything: the files are gone or the text is
     // given up.
     void forget();
@@ -79,8 +103,17 @@ private:
     struct Known {
         Fingerprint fingerprint;
         textcodec::Encoding encoding = textcodec::Encoding::Windows1252;
+        // A version found on disk and kept as a conflict copy: found again,
+        // it is not copied again.
+        Fingerprint kept;
     };
     void write(const QString &path, const QString &text, Outcome &outcome);
+    void writeFile(const QString &path, const QString &text, Outcome &outcome);
+    void writeShown(const QString &text, Outcome &outcome);
+    // Runs writes into `outcome`, a refused one recorded as its failure.
+    template <typename Writes> Outcome writeBack(Writes &&writes);
+    bool mainFileUntouched() const;
+    void remakeForumFolder(Outcome &outcome) const;
     void keepConflictCopy(const QString &path, const QByteArray &bytes, Outcome &outcome);
     // A file of a canned speech: its main file for an empty `subcat`.
     static QString fileOf(const QString &forumFolder, const QString &title, const QString &subcat);
@@ -93,7 +126,10 @@ private:
     QString m_title;
     QString m_subcat;
     QString m_loadedText;
-    // Since the canned speech was opened, a text of it was written.
-    bool m_written = false;
+    // The files of the canned speech (by subcategory, "" for the main file)
+    // whose text was edited since it was opened: this visit.
+    QSet<QString> m_edited;
+    // The file last refused, until it is written, so that it is told once.
+    QString m_lastFailedFile;
     QHash<QString, Known> m_known;
 };

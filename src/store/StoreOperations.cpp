@@ -10,6 +10,7 @@
 #include "store/StoreLayout.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -103,12 +104,12 @@ void TForm1::closeOpenText()
 {
     const QString text = editorText();
     const OpenText::Outcome outcome = m_openText.save(text, editorEdited());
+    afterWriteBack(outcome, text);
     m_openText.forget();
     Canned2->clear();
     SubcatList->clear();
     updateControlStates();
     followStore();
-    afterWriteBack(outcome, text);
 }
 
 bool TForm1::FillSubcatList(const QString &title)
@@ -149,17 +150,41 @@ void TForm1::updateControlStates()
     BBCode->setEnabled(textOpen);
 }
 
-void TForm1::afterWriteBack(const OpenText::Outcome &outcome, const QString &text)
+QStringList TForm1::takeWriteBack(const OpenText::Outcome &outcome, const QString &text)
 {
     for (const QString &path : outcome.written)
         m_findIndex->updateText(path, text);
-    if (outcome.conflictCopies.isEmpty())
-        return;
     QStringList lines;
+    if (outcome.folderRemade)
+        lines.append(LocalText(uitext::DossierRefait).arg(m_openText.forum(), m_openText.title()));
     for (qsizetype i = 0; i < outcome.conflictCopies.size(); ++i)
         lines.append(LocalText(uitext::ConflitGarde)
                          .arg(outcome.conflictedFiles.at(i), outcome.conflictCopies.at(i)));
-    dialogs().showMessage(this, lines.join(u'\n'));
+    return lines;
+}
+
+void TForm1::afterWriteBack(const OpenText::Outcome &outcome, const QString &text)
+{
+    QStringList lines = takeWriteBack(outcome, text);
+    // The text stays in the editor; saying so again at each attempt to leave
+    // it would only be in the way.
+    const bool failureNews = outcome.failed() && !outcome.failureRepeated;
+    if (failureNews)
+        lines.append(LocalText(uitext::EcritureRefusee).arg(outcome.failure));
+    if (!lines.isEmpty())
+        tell(lines.join(u'\n'), failureNews ? DialogType::Error : DialogType::Information);
+    if (outcome.failed())
+        throw CommandStopped();
+}
+
+void TForm1::tell(const QString &text, DialogType type)
+{
+    if (m_unattended)
+        qWarning().noquote() << text;
+    else if (type == DialogType::Error)
+        dialogs().showError(this, text);
+    else
+        dialogs().showMessage(this, text);
 }
 
 void TForm1::openList(DropDownList *list)

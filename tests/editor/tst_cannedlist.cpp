@@ -147,8 +147,9 @@ void CannedListTest::failedWriteBackKeepsTheText()
 {
     clickRow(0);
     m_window->setEditorText(QStringLiteral("unsaved"));
-    // The forum folder disappears under the program: the write-back fails.
-    m_folder->remove(QStringLiteral("Canneds/Forum1"));
+    // The store disappears under the program (a share unmounted): the
+    // write-back fails.
+    m_folder->remove(QStringLiteral("Canneds"));
     clickRow(2);
     QCOMPARE(m_window.dialogs->texts(ShownDialog::Error).size(), 1);
     QVERIFY(m_window.dialogs->texts(ShownDialog::Error).first().contains(QStringLiteral("Aide.txt")));

@@ -1,3 +1,4 @@
+#include "AsNobody.h"
 #include "FolderSnapshot.h"
 #include "SmallStore.h"
 
@@ -8,7 +9,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,9 +86,13 @@ void ReadOnlyStoreTest::writeBackRefused()
     QCOMPARE(m_window->Canned->currentItem()->text(), QStringLiteral("Aide"));
     QCOMPARE(m_window->editorText(), QStringLiteral("edits to keep"));
 
-    // Closing writes the text back too: refused, the window stays open.
+    // Closing writes the text back too: refused, it asks what to do with the
+    // text; cancelled, the window stays open.
     QVERIFY(!m_window->close());
-    QCOMPARE(errors().size(), 2);
+    QCOMPARE(errors().size(), 1);
+    const QStringList questions = m_window.dialogs->texts(ShownDialog::MessageBox);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().contains(QStringLiteral("Forum1/Aide.txt")), qPrintable(questions.first()));
     QCOMPARE(m_window->editorText(), QStringLiteral("edits to keep"));
     QCOMPARE(takeSnapshot(m_folder->path()), before);
 
@@ -100,15 +104,7 @@ void ReadOnlyStoreTest::writeBackRefused()
 
 int main(int argc, char *argv[])
 {
-    if (::geteuid() == 0) {
-        std::vector<char *> command = {const_cast<char *>("setpriv"), const_cast<char *>("--reuid=65534"),
-                                       const_cast<char *>("--regid=65534"), const_cast<char *>("--clear-groups"),
-                                       const_cast<char *>("--")};
-        command.insert(command.end(), argv, argv + argc);
-        command.push_back(nullptr);
-        ::execvp("setpriv", command.data());
-        // Should setpriv be missing, initTestCase reports the test as failed.
-    }
+    restartAsNobodyWhenRoot(argc, argv);
     QApplication app(argc, argv);
     ReadOnlyStoreTest test;
     return QTest::qExec(&test, argc, argv);

@@ -124,7 +124,7 @@ void ProgramPathsTest::resolvesAndMakesOnlyTheUserFolders()
         QVERIFY(readOnly->refusesWrites());
     }
     const ProgramPaths paths = programpaths::forExecutable(prefix + QStringLiteral("/bin/"), environment);
-    const QStringList userFolders = {paths.settingsFolder(), QFileInfo(QDir::cleanPath(paths.defaultStore)).path()};
+    const QStringList userFolders = {paths.settingsFolder(), paths.dataFolder()};
     QList<bool> existedBefore;
     for (const QString &folder : userFolders)
         existedBefore << QFileInfo::exists(folder);
@@ -134,6 +134,9 @@ void ProgramPathsTest::resolvesAndMakesOnlyTheUserFolders()
     QCOMPARE(paths.settingsFile, root + settingsFile);
     QCOMPARE(paths.languageFile, root + languageFile);
     QCOMPARE(paths.defaultStore, root + defaultStore);
+    // Rescued texts go beside the default store: the program folder, or the
+    // user's data folder.
+    QCOMPARE(paths.dataFolder() + QStringLiteral("Canneds/"), root + defaultStore);
     QCOMPARE(takeSnapshot(prefix), prefixBefore);
     // Ready for a first start, and private when made for the user.
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther

@@ -187,9 +187,12 @@ void SingleInstanceTest::fileSizeLimitFailsTheSaveInsteadOfEndingTheProgram()
     QCOMPARE(::prlimit(pid_t(program->processId()), RLIMIT_FSIZE, &full, nullptr), 0);
 
     ::kill(pid_t(program->processId()), SIGTERM);
-    // The refused write shows its error box and waits for an answer.
-    QVERIFY(!program->waitForFinished(2000));
-    QCOMPARE(program->state(), QProcess::Running);
+    // The refused write goes to the session's log, as nobody is there to
+    // answer a box, and the program ends as asked, not by the limit's signal.
+    QVERIFY(program->waitForFinished(10000));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+    QVERIFY(program->readAllStandardError().contains("configuration.ini: File too large"));
     QCOMPARE(settings(), before);
 }
 

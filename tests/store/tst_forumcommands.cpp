@@ -73,7 +73,8 @@ void ForumCommandsTest::switchWriteBackFailsAndTheForumStays()
     StoreWindow w;
     w.clickCanned(QStringLiteral("Aide"));
     w->setEditorText(QStringLiteral("edited"));
-    w.folder().remove(QStringLiteral("Canneds/Forum1"));
+    // The whole store goes (a share unmounted): its forum cannot be made again.
+    w.folder().remove(QStringLiteral("Canneds"));
     StoreWindow::pick(w->Forum, QStringLiteral("Forum2"));
 
     QCOMPARE(w.dialogs().texts(ShownDialog::Error).size(), 1);
@@ -83,7 +84,7 @@ void ForumCommandsTest::switchWriteBackFailsAndTheForumStays()
     QCOMPARE(w->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(w->editorText(), QStringLiteral("edited"));
     QCOMPARE(w->Canned->count(), 3);
-    QVERIFY(!QFileInfo::exists(w.path(QStringLiteral("Forum2/Aide.txt"))));
+    QVERIFY(!QFileInfo::exists(w.path(QString())));
 }
 
 void ForumCommandsTest::addCreatesAFolder()

@@ -378,7 +378,11 @@ void SubcatCommandsTest::renameInAReadOnlyForum()
         w->Button4->click();
     }
 
-    QCOMPARE(w.messages(), QStringList{QStringLiteral("fr ImpossibleAjouter")});
+    // The text shown cannot be written first, so nothing is renamed.
+    QCOMPARE(w.messages(), QStringList());
+    const QStringList errors = w.dialogs().texts(ShownDialog::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("Forum1/Bonjour.Court")), qPrintable(errors.first()));
     QCOMPARE(w.forumContents(), before);
     QCOMPARE(shownEntry(w), QStringLiteral("Court"));
     QCOMPARE(w->editorText(), QStringLiteral("court modifi\u00e9"));

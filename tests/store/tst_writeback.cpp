@@ -56,6 +56,8 @@ class WriteBackTest : public QObject
 private slots:
     void leavingKeepsEveryText_data();
     void leavingKeepsEveryText();
+    void mainFileTakesASubcatOnlyAfterItsEdit_data();
+    void mainFileTakesASubcatOnlyAfterItsEdit();
     void conflictCopiesNeverReplaceAFile();
     void twoProgramFoldersOnOneStore();
     void theEncodingReadIsTheEncodingWritten();
@@ -152,6 +154,82 @@ void WriteBackTest::leavingKeepsEveryText()
         QVERIFY(messages.first().contains(u"(conflict "_qs));
     }
     QCOMPARE(w->openText().title(), u"Merci"_qs);
+}
+
+void WriteBackTest::mainFileTakesASubcatOnlyAfterItsEdit_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("court");
+    QTest::addColumn<QString>("long_");
+    QTest::addColumn<QString>("main");
+    QTest::addColumn<bool>("copied");
+
+    const QString court = u"Bonjour court"_qs;
+    const QString long_ = u"Bonjour long"_qs;
+    const QString main = u"Bonjour principal"_qs;
+    const QString elsewhere = u"ailleurs"_qs;
+    const QString editedCourt = u"edite Court"_qs;
+    const QString editedLong = u"edite Long"_qs;
+    QTest::newRow("Court edited, Long left unedited, main changed elsewhere")
+        << QStringList{u"edit"_qs, u"pick Long"_qs, u"main elsewhere"_qs} << editedCourt << long_ << elsewhere << false;
+    QTest::newRow("Court edited, Long left unedited, main as read")
+        << QStringList{u"edit"_qs, u"pick Long"_qs} << editedCourt << long_ << long_ << false;
+    QTest::newRow("Court edited, Long edited, main changed elsewhere")
+        << QStringList{u"edit"_qs, u"pick Long"_qs, u"edit"_qs, u"main elsewhere"_qs}
+        << editedCourt << editedLong << editedLong << true;
+    QTest::newRow("Court edited and left, main changed elsewhere")
+        << QStringList{u"edit"_qs, u"main elsewhere"_qs} << editedCourt << long_ << editedCourt << true;
+    QTest::newRow("Court edited, left unedited after a visit to Long, main changed elsewhere")
+        << QStringList{u"edit"_qs, u"pick Long"_qs, u"pick Court"_qs, u"main elsewhere"_qs}
+        << editedCourt << long_ << editedCourt << true;
+    QTest::newRow("nothing edited, main changed elsewhere")
+        << QStringList{u"pick Long"_qs, u"main elsewhere"_qs} << court << long_ << elsewhere << false;
+    QTest::newRow("nothing edited, main as read")
+        << QStringList{u"pick Long"_qs} << court << long_ << main << false;
+}
+
+void WriteBackTest::mainFileTakesASubcatOnlyAfterItsEdit()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, court);
+    QFETCH(QString, long_);
+    QFETCH(QString, main);
+    QFETCH(bool, copied);
+
+    StoreWindow w;
+    w.clickCanned(u"Bonjour"_qs);
+    QCOMPARE(w->openText().subcat(), u"Court"_qs);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("edit"))
+            w->setEditorText(u"edite "_qs + w->openText().subcat());
+        else if (step.startsWith(QLatin1String("pick ")))
+            StoreWindow::pick(w->SubcatList, step.mid(5));
+        else
+            outside::change(w.path(u"Forum1/Bonjour.txt"_qs), "ailleurs");
+    }
+    const QStringList files = {u"Bonjour.Court"_qs, u"Bonjour.Long"_qs, u"Bonjour.txt"_qs};
+    QMap<QString, QString> identities;
+    QMap<QString, QByteArray> contents;
+    for (const QString &name : files) {
+        identities.insert(name, identity(w.path(u"Forum1/"_qs + name)));
+        contents.insert(name, w.file(u"Forum1/"_qs + name));
+    }
+
+    w.clickCanned(u"Merci"_qs);
+
+    QCOMPARE(w.file(u"Forum1/Bonjour.Court"_qs), court.toLatin1());
+    QCOMPARE(w.file(u"Forum1/Bonjour.Long"_qs), long_.toLatin1());
+    QCOMPARE(w.file(u"Forum1/Bonjour.txt"_qs), main.toLatin1());
+    // A file that keeps its bytes was not written at all.
+    for (const QString &name : files)
+        if (w.file(u"Forum1/"_qs + name) == contents.value(name))
+            QVERIFY2(identity(w.path(u"Forum1/"_qs + name)) == identities.value(name), qPrintable(name));
+    const QStringList copies = outside::withoutDates(w.forumContents()).filter(u"(conflict "_qs);
+    QCOMPARE(copies, copied ? QStringList{u"Bonjour (conflict DATE).txt=ailleurs"_qs} : QStringList());
+    // Told only of a change met by an edit.
+    QCOMPARE(w.messages().size(), copied ? 1 : 0);
+    if (copied)
+        QVERIFY(w.messages().first().contains(u"Bonjour.txt"_qs));
 }
 
 void WriteBackTest::conflictCopiesNeverReplaceAFile()

@@ -1,0 +1,69 @@
+#include "Unit1.h"
+
+#include "i18n/UiTextKeys.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+bool TForm1::keepTextBeforeClosing()
+{
+    const QString text = editorText();
+    const OpenText::Outcome outcome = m_openText.save(text, editorEdited());
+    Canned2->document()->setModified(editorEdited());
+    QStringList lines = takeWriteBack(outcome, text);
+    if (!outcome.failed()) {
+        if (!lines.isEmpty())
+            tell(lines.join(u'\n'));
+        return true;
+    }
+
+    const QString announced = m_openText.nextRescuePath(m_paths.dataFolder());
+    if (!m_unattended) {
+        lines.append(LocalText(uitext::FermerSecours).arg(outcome.failure, announced));
+        MessageRequest question;
+        question.text = lines.join(u'\n');
+        question.title = windowTitle();
+        question.type = DialogType::Warning;
+        question.buttons = {mrYes, mrNo, mrCancel};
+        question.buttonCaptions = {{mrYes, LocalText(uitext::Oui)},
+                                   {mrNo, LocalText(uitext::Non)},
+                                   {mrCancel, LocalText(uitext::Annuler)}};
+        switch (dialogs().messageBox(this, question)) {
+        case mrYes:
+            break;
+        case mrNo:
+            return true;
+        default:
+            return false;
+        }
+    } else {
+        lines.append(LocalText(uitext::EcritureRefusee).arg(outcome.failure));
+        tell(lines.join(u'\n'));
+    }
+
+    try {
+        const QString rescued = m_openText.keepInRescueFile(text, m_paths.dataFolder());
+        // The question named the file; another one is named again.
+        if (m_unattended || rescued != announced)
+            tell(LocalText(uitext::TexteSecours).arg(rescued));
+        return true;
+    } catch (const FileError &error) {
+        tell(LocalText(uitext::SecoursImpossible).arg(error.message()), DialogType::Error);
+        // The session ends whatever happens; otherwise the user decides.
+        return m_unattended;
+    }
+}
+
+void TForm1::closeUnattended()
+{
+    m_unattended = true;
+    // A box left open would hold the end of the session: closed, it answers
+    // as Escape does, and the window closes once it has gone.
+    QWidget *box = QApplication::activeModalWidget();
+    if (box && box != this && box->close()) {
+        QMetaObject::invokeMethod(this, &TForm1::closeUnattended, Qt::QueuedConnection);
+        return;
+    }
+    close();
+}

@@ -1,0 +1,31 @@
+#include "NewFile.h"
+
+#include "NewEntries.h"
+
+#include "platform/FileError.h"
+#include "platform/FileIO.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+namespace store {
+
+int writeNewFile(const QString &path, const QByteArray &bytes)
+{
+    // The empty file reserves the name; the text then replaces it whole.
+    const int error = createEmptyFile(path);
+    if (error == EEXIST)
+        return error;
+    if (error != 0)
+        throw FileError::fromErrno(path, error);
+    try {
+        fileio::writeAtomically(path, bytes);
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
+    return 0;
+}
+
+} // namespace store
