@@ -126,9 +126,9 @@ void StoreIndex::startNext()
     m_writtenWhileReading.clear();
     m_stop = std::make_shared<std::atomic<bool>>(false);
     m_reading.setFuture(QtConcurrent::run(
-        [root = m_root, scope = reading.scope, stop = m_stop, base = m_index,
-         known = reading.fresh ? storereading::KnownStamps() : m_index->stamps(reading.scope)] {
-            IndexUpdate update = storereading::read(root, scope, known, *stop);
+        &m_readers, [root = m_root, scope = reading.scope, stop = m_stop, base = m_index, pool = &m_readers,
+                     known = reading.fresh ? storereading::KnownStamps() : m_index->stamps(reading.scope)] {
+            IndexUpdate update = storereading::read(root, scope, known, *stop, *pool);
             return stop->load() ? nullptr : std::make_shared<const TextIndex>(base->updated(std::move(update)));
         }));
 }

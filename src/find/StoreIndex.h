@@ -4,6 +4,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QThreadPool>
 
 #include <atomic>
 #include <deque>
@@ -82,6 +83,8 @@ private:
     // Texts the program wrote while a reading ran: the reading started from
     // the index without them, and may have found the files as they were.
     std::vector<WrittenText> m_writtenWhileReading;
+    // Not Qt's global pool: painting waits for threads of that one.
+    QThreadPool m_readers;
     // The index made anew; none when the reading was stopped.
     QFutureWatcher<std::shared_ptr<const TextIndex>> m_reading;
 };
