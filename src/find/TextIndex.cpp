@@ -126,44 +126,59 @@ std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype
                                                const SearchOutcome *narrowed, const std::atomic<bool> &stop) const
 {
     SearchOutcome outcome;
+    outcome.terms = query.terms;
     if (query.isEmpty())
         return outcome;
-    // Longer terms first: they are the rarer ones, and each term is looked
-    // for only in the texts that held the ones before.
-    std::vector<std::string_view> terms(query.terms.begin(), query.terms.end());
-    std::stable_sort(terms.begin(), terms.end(),
-                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    // A term the narrowed search had is in every file it found. Of the
+    // others, longer ones first: they are the rarer ones, and each term is
+    // looked for only in the files that held the ones before.
+    std::vector<std::string_view> terms;
     std::vector<quint16> buckets;
-    for (const std::string_view term : terms) {
+    for (const std::string &term : query.terms) {
+        if (narrowed && std::find(narrowed->terms.begin(), narrowed->terms.end(), term) != narrowed->terms.end())
+            continue;
+        terms.push_back(term);
         const std::vector<quint16> ofTerm = letterpairs::bucketsOf(term);
         buckets.insert(buckets.end(), ofTerm.begin(), ofTerm.end());
     }
+    std::stable_sort(terms.begin(), terms.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
     std::sort(buckets.begin(), buckets.end());
     buckets.erase(std::unique(buckets.begin(), buckets.end()), buckets.end());
 
     outcome.found.assign(m_blocks.size(), 0);
-    std::vector<quint64> inTitle(m_blocks.size(), 0);
+    outcome.titled.assign(m_blocks.size(), 0);
     for (size_t b = 0; b < m_blocks.size(); ++b) {
         if (stop.load(std::memory_order_relaxed))
             return std::nullopt;
         const TextBlock &block = *m_blocks[b];
         quint64 alive = block.used();
-        if (narrowed)
-            alive &= b < narrowed->found.size() ? narrowed->found[b] : 0;
-        alive = block.mayHold(buckets, alive);
+        // A title that lacked a term of the narrowed query lacks the longer
+        // term holding it.
         quint64 title = alive;
+        if (narrowed) {
+            alive &= b < narrowed->found.size() ? narrowed->found[b] : 0;
+            title &= b < narrowed->titled.size() ? narrowed->titled[b] : 0;
+        }
+        alive = block.mayHold(buckets, alive);
+        title &= alive;
         for (const std::string_view term : terms) {
             for (quint64 rest = alive; rest; rest &= rest - 1) {
                 const int position = std::countr_zero(rest);
-                if (holds(block.heading(position), term))
-                    continue;
-                title &= ~(quint64(1) << position);
-                if (!holds(block.text(position), term))
-                    alive &= ~(quint64(1) << position);
+                const quint64 bit = quint64(1) << position;
+                // The title is read first only when it may still match.
+                const bool titleRead = title & bit;
+                if (titleRead) {
+                    if (holds(block.heading(position), term))
+                        continue;
+                    title &= ~bit;
+                }
+                if (!holds(block.text(position), term) && (titleRead || !holds(block.heading(position), term)))
+                    alive &= ~bit;
             }
         }
         outcome.found[b] = alive;
-        inTitle[b] = title & alive;
+        outcome.titled[b] = title & alive;
     }
 
     const size_t room = size_t(std::max<qsizetype>(limit, 0));
@@ -171,7 +186,7 @@ std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype
     qsizetype total = 0;
     for (const bool titleMatch : {true, false}) {
         for (const qint32 slot : m_order) {
-            if (!hasBit(outcome.found, slot) || hasBit(inTitle, slot) != titleMatch)
+            if (!hasBit(outcome.found, slot) || hasBit(outcome.titled, slot) != titleMatch)
                 continue;
             ++total;
             if (shown.size() < room)

@@ -28,7 +28,11 @@ struct SearchResults {
 // this one (see narrows()) is looked for among these alone.
 struct SearchOutcome {
     SearchResults results;
-    std::vector<quint64> found;  // by block of the index searched: one bit per position
+    std::vector<std::string> terms;  // of the query searched
+    // By block of the index searched, one bit per position: every file found,
+    // and those found by their titles.
+    std::vector<quint64> found;
+    std::vector<quint64> titled;
 };
 
 // The folded titles and texts of the store's canned-speech files, and the
