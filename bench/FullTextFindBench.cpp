@@ -1,10 +1,12 @@
-// Finding canned speeches by the words of their texts, on a store of 10,000
-// canned speeches in eight forums, a tenth of them with two subcategories,
-// about 5 MB of French text with accents and markup, in Windows-1252 and
-// UTF-8: building the index, its memory, and each keystroke of a query typed
-// letter by letter, beside the obvious way of reading every file at each
-// keystroke.
+// Finding canned speeches by the words of their texts, on stores of 10,000
+// and 50,000 canned speeches in eight forums, a tenth of them with two
+// subcategories, about 5 MB and 27 MB of French text with accents and markup,
+// in Windows-1252 and UTF-8: building the index, its memory, how long the
+// window's thread stops while it takes the index in, and each keystroke of a
+// query typed letter by letter, beside a plain scan of every text the index
+// holds and (on the smaller store) the obvious way of reading every file.
 #include "find/FindResultModel.h"
+#include "find/FindWindow.h"
 #include "find/StoreIndex.h"
 #include "find/StoreReading.h"
 #include "find/TextFolding.h"
@@ -16,14 +18,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -32,12 +41,11 @@
 
 namespace {
 
-constexpr int kCannedCount = 10'000;
 // Rows the find window shows at once; their context is part of a keystroke.
 constexpr int kRowsOnScreen = 20;
 
 const char *const kForums[] = {"Accueil", "Aide technique", "Comptes", "Facturation",
-                               "Jeux", "Modération", "Musique", "Sécurité"};
+                               "Jeux", "Mod\u00e9ration", "Musique", "S\u00e9curit\u00e9"};
 
 // Words of moderators' answers, the frequent ones first.
 const char *const kWords[] = {
@@ -124,48 +132,68 @@ void writeFile(const QString &path, const std::string &bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-const Store &store()
+// The store of `cannedCount` canned speeches, written once per run.
+const Store &store(int cannedCount)
 {
-    static const std::unique_ptr<Store> made = [] {
-        auto store = std::make_unique<Store>();
-        store->root = store->dir.path() + QStringLiteral("/Canneds/");
-        TextMaker maker;
-        const auto write = [&](const QString &path) {
-            const std::string utf8 = maker.text(maker.textSize());
-            const std::string bytes =
-                maker.inUtf8() ? utf8 : textcodec::encode(utf8, textcodec::Encoding::Windows1252);
-            writeFile(path, bytes);
-            store->textBytes += qint64(bytes.size());
-            ++store->files;
-        };
-        const int perForum = kCannedCount / int(std::size(kForums));
-        for (int i = 0; i < kCannedCount; ++i) {
-            const QString forum = store->root + QString::fromUtf8(kForums[i / perForum]) + u'/';
-            QDir().mkpath(forum);
-            const QString title = forum + QString::fromStdString(maker.title(i));
-            write(title + QStringLiteral(".txt"));
-            if (i % 10 == 0) {
-                write(title + QStringLiteral(".Court"));
-                write(title + QStringLiteral(".Long"));
-            }
+    static std::map<int, std::unique_ptr<Store>> made;
+    std::unique_ptr<Store> &store = made[cannedCount];
+    if (store)
+        return *store;
+    store = std::make_unique<Store>();
+    store->root = store->dir.path() + QStringLiteral("/Canneds/");
+    TextMaker maker;
+    const auto write = [&](const QString &path) {
+        const std::string utf8 = maker.text(maker.textSize());
+        const std::string bytes = maker.inUtf8() ? utf8 : textcodec::encode(utf8, textcodec::Encoding::Windows1252);
+        writeFile(path, bytes);
+        store->textBytes += qint64(bytes.size());
+        ++store->files;
+    };
+    const int perForum = cannedCount / int(std::size(kForums));
+    for (int i = 0; i < cannedCount; ++i) {
+        const QString forum = store->root + QString::fromUtf8(kForums[i / perForum]) + u'/';
+        QDir().mkpath(forum);
+        const QString title = forum + QString::fromStdString(maker.title(i));
+        write(title + QStringLiteral(".txt"));
+        if (i % 10 == 0) {
+            write(title + QStringLiteral(".Court"));
+            write(title + QStringLiteral(".Long"));
         }
-        return store;
-    }();
-    return *made;
+    }
+    return *store;
+}
+
+int cannedCount(const benchmark::State &state)
+{
+    return int(state.range(0));
 }
 
 void reportStore(benchmark::State &state)
 {
-    state.counters["files"] = store().files;
-    state.counters["text_MB"] = double(store().textBytes) / 1e6;
+    state.counters["files"] = store(cannedCount(state)).files;
+    state.counters["text_MB"] = double(store(cannedCount(state)).textBytes) / 1e6;
 }
 
-TextIndex buildIndex()
+IndexUpdate readStore(int cannedCount)
 {
     const std::atomic<bool> stop{false};
-    TextIndex index;
-    index.apply(storereading::read(store().root, IndexScope::wholeStore(), {}, stop));
-    return index;
+    return storereading::read(store(cannedCount).root, IndexScope::wholeStore(), {}, stop,
+                              *QThreadPool::globalInstance());
+}
+
+TextIndex buildIndex(int cannedCount)
+{
+    return TextIndex().updated(readStore(cannedCount));
+}
+
+// Built once per store for the keystrokes.
+const TextIndex &builtIndex(int cannedCount)
+{
+    static std::map<int, std::unique_ptr<const TextIndex>> built;
+    std::unique_ptr<const TextIndex> &index = built[cannedCount];
+    if (!index)
+        index = std::make_unique<const TextIndex>(buildIndex(cannedCount));
+    return *index;
 }
 
 size_t heapInUse()
@@ -174,83 +202,137 @@ size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
+double seconds(const timeval &t)
+{
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+}
+
 // Processor time of every thread of the process, in seconds: the reading
 // runs on all cores, and on a busy machine its wall time mostly waits.
 double processorSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Processor time of the calling thread alone.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+double since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_IndexBuild(benchmark::State &state)
 {
     const double start = processorSeconds();
     for (auto _ : state) {
-        const TextIndex index = buildIndex();
+        const TextIndex index = buildIndex(cannedCount(state));
         benchmark::DoNotOptimize(index.documentCount());
     }
     state.counters["all_threads_cpu_ms"] = (processorSeconds() - start) * 1e3 / double(state.iterations());
     reportStore(state);
 }
 
-// The part of a build that runs on the GUI thread: taking in what the worker
-// read.
-void BM_IndexTakeIn(benchmark::State &state)
+// The part of a build after the reading: making the index of what was read.
+void BM_IndexFromReading(benchmark::State &state)
 {
-    const std::atomic<bool> stop{false};
-    const IndexUpdate update = storereading::read(store().root, IndexScope::wholeStore(), {}, stop);
-    std::optional<TextIndex> index;
+    const IndexUpdate update = readStore(cannedCount(state));
     for (auto _ : state) {
         state.PauseTiming();
         IndexUpdate copy = update;
-        index.emplace();
         state.ResumeTiming();
-        index->apply(std::move(copy));
-        benchmark::DoNotOptimize(index->documentCount());
-        state.PauseTiming();
-        index.reset();
-        copy = {};
-        state.ResumeTiming();
+        const TextIndex index = TextIndex().updated(std::move(copy));
+        benchmark::DoNotOptimize(index.documentCount());
     }
-}
-
-// The same, as the program runs it: read in a worker thread, taken in on the
-// GUI thread.
-void BM_IndexBuildInBackground(benchmark::State &state)
-{
-    for (auto _ : state) {
-        StoreIndex index;
-        QEventLoop loop;
-        QObject::connect(&index, &StoreIndex::changed, &loop, &QEventLoop::quit);
-        index.rebuild(store().root);
-        loop.exec();
-        benchmark::DoNotOptimize(index.isReady());
-    }
-    reportStore(state);
 }
 
 void BM_IndexMemory(benchmark::State &state)
 {
     // Made before counting: the store, and the folding table that is built
     // once whatever the store.
-    store();
+    store(cannedCount(state));
     textfold::fold(u"\u00e9t\u00e9");
     size_t added = 0;
     for (auto _ : state) {
         const size_t before = heapInUse();
-        auto index = std::make_unique<TextIndex>(buildIndex());
+        auto index = std::make_unique<TextIndex>(buildIndex(cannedCount(state)));
         added = heapInUse() - before;
         benchmark::DoNotOptimize(index->documentCount());
     }
     reportStore(state);
     state.counters["index_MB"] = double(added) / 1e6;
-    state.counters["index_per_text_byte"] = double(added) / double(store().textBytes);
+    state.counters["index_per_text_byte"] = double(added) / double(store(cannedCount(state)).textBytes);
 }
 
-// What the window does at a keystroke: the search, then the context of the
-// rows on screen.
+FindWindow::TextLookup keyNames()
+{
+    return [](const UiTextKey &key) { return key.key(); };
+}
+
+// The window's thread while the whole store is read and taken in, with the
+// find window open on a query: the longest time between two turns of its
+// event loop, in wall time and in the thread's own processor time (on a busy
+// machine the wall time also counts the turns the system gave to others).
+// Range 1: 0 for the first index, 1 for one that replaces a full index.
+void BM_IndexTakeInStall(benchmark::State &state)
+{
+    const QString root = store(cannedCount(state)).root;
+    double longestWall = 0;
+    double longestOwn = 0;
+    for (auto _ : state) {
+        StoreIndex index;
+        FindWindow window(index, keyNames());
+        window.popUp();
+        // Listed and painted once before: the first look of a window is not
+        // what is measured.
+        const auto listed = [&] {
+            QEventLoop loop;
+            QObject::connect(window.resultList->model(), &QAbstractItemModel::modelReset, &loop, [&] {
+                if (!index.isReading())
+                    loop.quit();
+            });
+            loop.exec();
+            QCoreApplication::processEvents();
+        };
+        window.searchField->setText(QStringLiteral("mot passe"));
+        listed();
+        if (state.range(1) == 1) {
+            index.rebuild(root);
+            listed();
+        }
+        QEventLoop loop;
+        QObject::connect(window.resultList->model(), &QAbstractItemModel::modelReset, &loop, [&] {
+            if (index.isReady() && !index.isReading())
+                loop.quit();
+        });
+        QTimer tick;
+        auto lastWall = std::chrono::steady_clock::now();
+        double lastOwn = threadSeconds();
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            longestWall = std::max(longestWall, since(lastWall));
+            longestOwn = std::max(longestOwn, threadSeconds() - lastOwn);
+            lastWall = std::chrono::steady_clock::now();
+            lastOwn = threadSeconds();
+        });
+        tick.start(0);
+        index.rebuild(root);
+        loop.exec();
+        longestWall = std::max(longestWall, since(lastWall));
+        longestOwn = std::max(longestOwn, threadSeconds() - lastOwn);
+    }
+    state.counters["longest_stall_wall_ms"] = longestWall * 1e3;
+    state.counters["longest_stall_own_cpu_ms"] = longestOwn * 1e3;
+    reportStore(state);
+}
+
+// What the window does with results: the context of the rows on screen.
 void showResults(const QString &root, const FindQuery &query, SearchResults results)
 {
     FindResultModel model;
@@ -259,33 +341,139 @@ void showResults(const QString &root, const FindQuery &query, SearchResults resu
         benchmark::DoNotOptimize(model.data(model.index(row), FindResultModel::RichTextRole));
 }
 
-// Every text the field holds while `typed` is typed, one per keystroke.
-std::vector<QString> keystrokes(const QString &typed)
+// Every text the field holds while `typed` is typed, one per keystroke; a
+// pasted text is one keystroke.
+std::vector<QString> keystrokes(const QString &typed, bool pasted)
 {
+    if (pasted)
+        return {typed};
     std::vector<QString> texts;
     for (qsizetype length = 1; length <= typed.size(); ++length)
         texts.push_back(typed.left(length));
     return texts;
 }
 
-void reportMedian(benchmark::State &state, std::vector<double> &seconds)
+void reportMedian(benchmark::State &state, std::vector<double> &seconds, const char *prefix = "")
 {
     std::sort(seconds.begin(), seconds.end());
-    state.counters["median_ms"] = seconds[seconds.size() / 2] * 1e3;
-    state.counters["max_ms"] = seconds.back() * 1e3;
+    state.counters[std::string(prefix) + "median_ms"] = seconds[seconds.size() / 2] * 1e3;
+    state.counters[std::string(prefix) + "max_ms"] = seconds.back() * 1e3;
 }
 
-void BM_KeystrokeWithIndex(benchmark::State &state, const QString &typed)
+struct Typing {
+    QString typed;
+    bool pasted = false;
+};
+
+// The search as the window's searches run it, each keystroke narrowing the
+// one before when it can, and the rows on screen.
+void BM_KeystrokeWithIndex(benchmark::State &state, Typing typing)
 {
-    const TextIndex index = buildIndex();
-    const std::vector<QString> texts = keystrokes(typed);
+    const TextIndex &index = builtIndex(cannedCount(state));
+    const QString &root = store(cannedCount(state)).root;
+    const std::vector<QString> texts = keystrokes(typing.typed, typing.pasted);
+    const std::atomic<bool> stop{false};
+    std::vector<double> seconds;
+    std::vector<double> searching;
+    size_t next = 0;
+    std::optional<std::pair<FindQuery, SearchOutcome>> before;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const FindQuery query = parseQuery(texts[next++ % texts.size()]);
+        const SearchOutcome *narrowed = before && narrows(query, before->first) ? &before->second : nullptr;
+        SearchOutcome outcome = *index.search(query, FindWindow::kShownResults, narrowed, stop);
+        searching.push_back(since(start));
+        showResults(root, query, outcome.results);
+        seconds.push_back(since(start));
+        state.counters["found"] = double(outcome.results.shown.size()) + double(outcome.results.notShown);
+        before.emplace(query, std::move(outcome));
+    }
+    reportMedian(state, seconds);
+    reportMedian(state, searching, "search_");
+}
+
+// A plain scan: every folded text and title laid end to end, each term
+// looked for through all of them at every keystroke.
+class PlainScan
+{
+public:
+    explicit PlainScan(int cannedCount)
+    {
+        for (IndexedFile &file : readStore(cannedCount).files) {
+            const DocumentName &name = file.name;
+            m_names.push_back(name);
+            m_textStarts.push_back(m_texts.size());
+            m_texts += *file.folded;
+            m_texts += '\0';
+            m_headingStarts.push_back(m_headings.size());
+            m_headings += textfold::fold(name.isSubcat() ? name.title + u' ' + name.extension : name.title);
+            m_headings += '\0';
+        }
+    }
+
+    SearchResults search(const FindQuery &query) const
+    {
+        std::vector<char> inDocument(m_names.size(), 1);
+        std::vector<char> inHeading(m_names.size(), 1);
+        for (const std::string &term : query.terms) {
+            std::vector<char> inText(m_names.size());
+            std::vector<char> inTitle(m_names.size());
+            mark(m_texts, m_textStarts, term, inText);
+            mark(m_headings, m_headingStarts, term, inTitle);
+            for (size_t i = 0; i < m_names.size(); ++i) {
+                inDocument[i] &= inText[i] | inTitle[i];
+                inHeading[i] &= inTitle[i];
+            }
+        }
+        SearchResults results;
+        for (const bool title : {true, false})
+            for (size_t i = 0; i < m_names.size(); ++i)
+                if (inDocument[i] && bool(inHeading[i]) == title) {
+                    if (results.shown.size() < size_t(FindWindow::kShownResults))
+                        results.shown.push_back({m_names[i], title});
+                    else
+                        ++results.notShown;
+                }
+        return results;
+    }
+
+private:
+    static void mark(const std::string &all, const std::vector<size_t> &starts, const std::string &term,
+                     std::vector<char> &holds)
+    {
+        size_t from = 0;
+        while (const void *hit = ::memmem(all.data() + from, all.size() - from, term.data(), term.size())) {
+            const size_t at = size_t(static_cast<const char *>(hit) - all.data());
+            const size_t document = size_t(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
+            holds[document] = 1;
+            if (document + 1 == starts.size())
+                break;
+            from = starts[document + 1];
+        }
+    }
+
+    std::vector<DocumentName> m_names;  // in list order
+    std::string m_texts;
+    std::string m_headings;
+    std::vector<size_t> m_textStarts;
+    std::vector<size_t> m_headingStarts;
+};
+
+void BM_KeystrokePlainScan(benchmark::State &state, Typing typing)
+{
+    static std::map<int, std::unique_ptr<const PlainScan>> scans;
+    std::unique_ptr<const PlainScan> &scan = scans[cannedCount(state)];
+    if (!scan)
+        scan = std::make_unique<const PlainScan>(cannedCount(state));
+    const QString &root = store(cannedCount(state)).root;
+    const std::vector<QString> texts = keystrokes(typing.typed, typing.pasted);
     std::vector<double> seconds;
     size_t next = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const FindQuery query = parseQuery(texts[next++ % texts.size()]);
-        showResults(store().root, query, index.search(query, 300));
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        showResults(root, query, scan->search(query));
+        seconds.push_back(since(start));
     }
     reportMedian(state, seconds);
 }
@@ -328,42 +516,117 @@ void naiveKeystroke(const QString &root, const FindQuery &query)
     showResults(root, query, {{found.begin(), found.begin() + qsizetype(shown)}, qsizetype(found.size() - shown)});
 }
 
-void BM_KeystrokeNaiveScan(benchmark::State &state, const QString &typed)
+void BM_KeystrokeNaiveScan(benchmark::State &state, Typing typing)
 {
-    const std::vector<QString> texts = keystrokes(typed);
+    const std::vector<QString> texts = keystrokes(typing.typed, typing.pasted);
     std::vector<double> seconds;
     size_t next = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        naiveKeystroke(store().root, parseQuery(texts[next++ % texts.size()]));
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        naiveKeystroke(store(cannedCount(state)).root, parseQuery(texts[next++ % texts.size()]));
+        seconds.push_back(since(start));
     }
     reportMedian(state, seconds);
 }
 
-void registerKeystrokes(const char *name, const QString &typed)
+// The find window itself: what a keystroke costs its thread, and how long
+// until the results are listed.
+void BM_KeystrokeInWindow(benchmark::State &state, Typing typing)
 {
-    benchmark::RegisterBenchmark((std::string("BM_KeystrokeWithIndex/") + name).c_str(), BM_KeystrokeWithIndex, typed)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("BM_KeystrokeNaiveScan/") + name).c_str(), BM_KeystrokeNaiveScan, typed)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(int(typed.size()));
+    StoreIndex index;
+    FindWindow window(index, keyNames());
+    {
+        QEventLoop loop;
+        QObject::connect(&index, &StoreIndex::changed, &loop, &QEventLoop::quit);
+        index.rebuild(store(cannedCount(state)).root);
+        loop.exec();
+    }
+    window.popUp();
+    const std::vector<QString> texts = keystrokes(typing.typed, typing.pasted);
+    std::vector<double> keystroke;
+    std::vector<double> listed;
+    std::vector<double> listing;
+    bool reset = false;
+    QObject::connect(window.resultList->model(), &QAbstractItemModel::modelReset, [&] { reset = true; });
+    size_t next = 0;
+    for (auto _ : state) {
+        // From nothing typed at the start of each round.
+        if (next % texts.size() == 0) {
+            window.searchField->clear();
+            reset = false;
+            while (!reset)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        reset = false;
+        const auto start = std::chrono::steady_clock::now();
+        window.searchField->setText(texts[next++ % texts.size()]);
+        keystroke.push_back(since(start));
+        const double own = threadSeconds();
+        while (!reset)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        listed.push_back(since(start));
+        listing.push_back(threadSeconds() - own);
+    }
+    reportMedian(state, keystroke, "keystroke_");
+    reportMedian(state, listed, "listed_");
+    reportMedian(state, listing, "listing_own_cpu_");
+}
+
+const Typing kTypings[] = {
+    {QStringLiteral("remboursement")},
+    {QStringLiteral("mot passe")},
+    {QStringLiteral("compte bloqu\u00e9 depuis")},
+    {QStringLiteral("\"r\u00e8gles du forum\"")},
+    {QStringLiteral("bonjour merci pour votre message le compte est bloqu\u00e9 depuis hier dans la section")},
+    {QStringLiteral("bonjour merci pour votre message le compte est bloqu\u00e9 depuis hier dans la section"),
+     true},
+};
+const char *const kTypingNames[] = {"OneWord", "TwoWords", "ThreeWords", "Phrase", "Sentence", "PastedSentence"};
+
+void registerAll()
+{
+    for (const int count : {10'000, 50'000}) {
+        benchmark::RegisterBenchmark("BM_IndexBuild", BM_IndexBuild)
+            ->Arg(count)->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("BM_IndexFromReading", BM_IndexFromReading)
+            ->Arg(count)->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("BM_IndexMemory", BM_IndexMemory)
+            ->Arg(count)->Unit(benchmark::kMillisecond)->Iterations(1);
+        for (const int replacing : {0, 1})
+            benchmark::RegisterBenchmark("BM_IndexTakeInStall", BM_IndexTakeInStall)
+                ->Args({count, replacing})->Unit(benchmark::kMillisecond)->Iterations(2);
+        for (size_t i = 0; i < std::size(kTypings); ++i) {
+            const Typing &typing = kTypings[i];
+            const int keys = int(keystrokes(typing.typed, typing.pasted).size());
+            const std::string name = std::string("/") + kTypingNames[i];
+            benchmark::RegisterBenchmark(("BM_KeystrokeWithIndex" + name).c_str(), BM_KeystrokeWithIndex, typing)
+                ->Arg(count)->Unit(benchmark::kMillisecond)->Iterations(keys * 4);
+            benchmark::RegisterBenchmark(("BM_KeystrokeInWindow" + name).c_str(), BM_KeystrokeInWindow, typing)
+                ->Arg(count)->Unit(benchmark::kMillisecond)->Iterations(keys * 4);
+            benchmark::RegisterBenchmark(("BM_KeystrokePlainScan" + name).c_str(), BM_KeystrokePlainScan, typing)
+                ->Arg(count)->Unit(benchmark::kMillisecond)->Iterations(keys);
+            // Reading every file takes seconds a keystroke on the larger store.
+            if (count == 10'000)
+                benchmark::RegisterBenchmark(("BM_KeystrokeNaiveScan" + name).c_str(), BM_KeystrokeNaiveScan, typing)
+                    ->Arg(count)->Unit(benchmark::kMillisecond)->Iterations(keys);
+        }
+    }
 }
 
 } // namespace
 
-BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_IndexTakeIn)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IndexBuildInBackground)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_IndexMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    registerKeystrokes("OneWord", QStringLiteral("remboursement"));
-    registerKeystrokes("TwoWords", QStringLiteral("mot passe"));
-    registerKeystrokes("ThreeWords", QStringLiteral("compte bloqué depuis"));
-    registerKeystrokes("Phrase", QStringLiteral("\"règles du forum\""));
+    // The find window is measured too, without a screen, whose platform
+    // warns of every window hint it ignores.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtDebugMsg && type != QtWarningMsg)
+            fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    QApplication app(argc, argv);
+    registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

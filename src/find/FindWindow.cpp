@@ -2,6 +2,7 @@
 
 #include "FindResultModel.h"
 #include "RichTextDelegate.h"
+#include "SearchRunner.h"
 #include "StoreIndex.h"
 
 #include <QKeyEvent>
@@ -29,6 +30,7 @@ FindWindow::FindWindow(StoreIndex &index, TextLookup lookup, QWidget *parent)
     searchField->installEventFilter(this);
 
     m_model = new FindResultModel(this);
+    m_search = new SearchRunner(this);
     resultList = new QListView(this);
     resultList->setObjectName(QStringLiteral("resultList"));
     resultList->setModel(m_model);
@@ -51,6 +53,7 @@ FindWindow::FindWindow(StoreIndex &index, TextLookup lookup, QWidget *parent)
     resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 30);
 
     connect(searchField, &QLineEdit::textChanged, this, &FindWindow::runSearch);
+    connect(m_search, &SearchRunner::found, this, &FindWindow::showResults);
     connect(&m_index, &StoreIndex::changed, this, &FindWindow::runSearch);
     connect(resultList, &QListView::activated, this, &FindWindow::chooseSelected);
     ApplyUITexts();
@@ -120,15 +123,18 @@ void FindWindow::runSearch()
     // A hidden window searches again when it pops up.
     if (!isVisible())
         return;
+    m_search->start(m_index.snapshot(), parseQuery(searchField->text()), kShownResults);
+}
+
+void FindWindow::showResults(const FindQuery &query, const SearchResults &results)
+{
     // The selected result stays selected when the index changes under it.
     const int selected = resultList->currentIndex().row();
     const std::optional<DocumentName> kept =
         selected >= 0 ? std::optional<DocumentName>(m_model->nameAt(selected)) : std::nullopt;
 
-    const FindQuery query = parseQuery(searchField->text());
-    SearchResults results = m_index.search(query, kShownResults);
     const qsizetype shown = qsizetype(results.shown.size());
-    m_model->setResults(m_index.storeRoot(), query, std::move(results.shown));
+    m_model->setResults(m_index.storeRoot(), query, results.shown);
     const int row = kept ? std::max(m_model->rowOf(*kept), 0) : 0;
     if (shown > 0)
         resultList->setCurrentIndex(m_model->index(row));
@@ -149,6 +155,8 @@ void FindWindow::runSearch()
 
 void FindWindow::moveSelection(int step)
 {
+    // Keys typed before these move through their results.
+    m_search->finish();
     const int count = m_model->rowCount();
     if (count == 0)
         return;
@@ -158,6 +166,7 @@ void FindWindow::moveSelection(int step)
 
 void FindWindow::chooseSelected()
 {
+    m_search->finish();
     const int row = resultList->currentIndex().row();
     if (row < 0)
         return;

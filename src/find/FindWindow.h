@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FindResult.h"
+#include "TextIndex.h"
 
 #include "i18n/UiTextKeys.h"
 
@@ -9,6 +10,7 @@
 #include <functional>
 
 class FindResultModel;
+class SearchRunner;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -51,11 +53,13 @@ protected:
 private:
     QString LocalText(const UiTextKey &key) const;
     void runSearch();
+    void showResults(const FindQuery &query, const SearchResults &results);
     void moveSelection(int step);
     void chooseSelected();
 
     StoreIndex &m_index;
     TextLookup m_lookup;
     FindResultModel *m_model = nullptr;
+    SearchRunner *m_search = nullptr;
     bool m_selectOnFocus = false;
 };

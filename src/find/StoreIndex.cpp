@@ -23,9 +23,10 @@ std::optional<DocumentName> documentOf(const QString &forum, const QString &file
 } // namespace
 
 StoreIndex::StoreIndex(QObject *parent)
-    : QObject(parent)
+    : QObject(parent), m_index(std::make_shared<const TextIndex>())
 {
-    connect(&m_reading, &QFutureWatcher<IndexUpdate>::finished, this, &StoreIndex::takeReading);
+    connect(&m_reading, &QFutureWatcher<std::shared_ptr<const TextIndex>>::finished, this,
+            &StoreIndex::takeReading);
 }
 
 StoreIndex::~StoreIndex()
@@ -72,12 +73,16 @@ void StoreIndex::updateText(const QString &path, const QString &text)
     const std::optional<DocumentName> name = documentOf(place->forum, place->fileName);
     if (!name)
         return;
+    WrittenText written{path, *name, textfold::fold(text), storereading::stampOf(path)};
+    std::optional<TextIndex> next = m_index->withText(written.name, written.folded, written.stamp);
     if (m_running)
-        m_writtenWhileReading.insert(path);
-    if (m_index.replaceText(*name, textfold::fold(text), storereading::stampOf(path)))
+        m_writtenWhileReading.push_back(std::move(written));
+    if (next) {
+        m_index = std::make_shared<const TextIndex>(std::move(*next));
         emit changed();
-    else
+    } else {
         schedule({IndexScope::canned(name->forum, name->title), true});
+    }
 }
 
 std::optional<StoreIndex::StorePlace> StoreIndex::locate(const QString &path) const
@@ -117,27 +122,32 @@ void StoreIndex::startNext()
     const Reading reading = m_waiting.front();
     m_waiting.pop_front();
     m_running = true;
+    m_runningScope = reading.scope;
     m_writtenWhileReading.clear();
     m_stop = std::make_shared<std::atomic<bool>>(false);
     m_reading.setFuture(QtConcurrent::run(
-        [root = m_root, scope = reading.scope, stop = m_stop,
-         known = reading.fresh ? storereading::KnownStamps() : m_index.stamps(reading.scope)] {
-            return storereading::read(root, scope, known, *stop);
+        &m_readers, [root = m_root, scope = reading.scope, stop = m_stop, base = m_index, pool = &m_readers,
+                     known = reading.fresh ? storereading::KnownStamps() : m_index->stamps(reading.scope)] {
+            IndexUpdate update = storereading::read(root, scope, known, *stop, *pool);
+            return stop->load() ? nullptr : std::make_shared<const TextIndex>(base->updated(std::move(update)));
         }));
 }
 
 void StoreIndex::takeReading()
 {
     m_running = false;
-    const bool stopped = m_stop->load();
+    std::shared_ptr<const TextIndex> next = m_stop->load() ? nullptr : m_reading.future().takeResult();
+    const bool stopped = !next;
+    const std::vector<WrittenText> written = std::exchange(m_writtenWhileReading, {});
     if (!stopped) {
-        IndexUpdate update = m_reading.future().takeResult();
-        const bool wholeStore = update.scope.kind == IndexScope::Kind::Store;
-        m_index.apply(std::move(update));
-        m_ready = m_ready || wholeStore;
+        for (const WrittenText &text : written)
+            if (std::optional<TextIndex> withText = next->withText(text.name, text.folded, text.stamp))
+                next = std::make_shared<const TextIndex>(std::move(*withText));
+        m_index = std::move(next);
+        m_ready = m_ready || m_runningScope.kind == IndexScope::Kind::Store;
     }
-    for (const QString &path : std::exchange(m_writtenWhileReading, {}))
-        updateFile(path);
+    for (const WrittenText &text : written)
+        updateFile(text.path);
     startNext();
     if (!stopped)
         emit changed();

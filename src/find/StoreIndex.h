@@ -4,7 +4,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
-#include <QSet>
+#include <QThreadPool>
 
 #include <atomic>
 #include <deque>
@@ -12,8 +12,9 @@
 #include <optional>
 
 // The find index of the store, kept up to date. Files are read in a worker
-// thread, one reading at a time, so the window never waits for the disk;
-// what a reading found is taken into the index on this object's thread.
+// thread, one reading at a time, so the window never waits for the disk; the
+// same thread makes the index anew with what it read, and this object's
+// thread only swaps it in.
 class StoreIndex : public QObject
 {
     Q_OBJECT
@@ -36,10 +37,13 @@ public:
     // True once the whole store has been read.
     bool isReady() const { return m_ready; }
     bool isReading() const { return m_running || !m_waiting.empty(); }
-    qsizetype unreadableFiles() const { return m_index.unreadableCount(); }
+    qsizetype unreadableFiles() const { return m_index->unreadableCount(); }
     // With a trailing "/".
     QString storeRoot() const { return m_root; }
-    SearchResults search(const FindQuery &query, qsizetype limit) const { return m_index.search(query, limit); }
+    SearchResults search(const FindQuery &query, qsizetype limit) const { return m_index->search(query, limit); }
+    // The index as it is now, for a search in another thread: it never
+    // changes, the next change makes another.
+    std::shared_ptr<const TextIndex> snapshot() const { return m_index; }
 
 signals:
     // The index took in new texts: a search may give other results.
@@ -56,20 +60,31 @@ private:
         QString forum;
         QString fileName;
     };
+    // A text the program wrote.
+    struct WrittenText {
+        QString path;
+        DocumentName name;
+        std::string folded;
+        FileStamp stamp;
+    };
 
     std::optional<StorePlace> locate(const QString &path) const;
     void schedule(const Reading &reading);
     void startNext();
     void takeReading();
 
-    TextIndex m_index;
+    std::shared_ptr<const TextIndex> m_index;
     QString m_root;
     bool m_ready = false;
     std::deque<Reading> m_waiting;
     bool m_running = false;
+    IndexScope m_runningScope;
     std::shared_ptr<std::atomic<bool>> m_stop;
-    // Files the program wrote while a reading ran: the reading may have found
-    // them as they were before.
-    QSet<QString> m_writtenWhileReading;
-    QFutureWatcher<IndexUpdate> m_reading;
+    // Texts the program wrote while a reading ran: the reading started from
+    // the index without them, and may have found the files as they were.
+    std::vector<WrittenText> m_writtenWhileReading;
+    // Not Qt's global pool: painting waits for threads of that one.
+    QThreadPool m_readers;
+    // The index made anew; none when the reading was stopped.
+    QFutureWatcher<std::shared_ptr<const TextIndex>> m_reading;
 };

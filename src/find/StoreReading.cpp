@@ -121,7 +121,7 @@ FileStamp stampOf(const QString &path)
 }
 
 IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps &known,
-                 const std::atomic<bool> &stop)
+                 const std::atomic<bool> &stop, QThreadPool &pool)
 {
     IndexUpdate update{scope, {}, {}};
     const QStringList forums =
@@ -144,7 +144,7 @@ IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps
         }
         // Every core reads: most of the time goes to waiting on the system.
         const OpenFolder folder(root + forum);
-        QtConcurrent::blockingMap(readings, [&](FileReading &reading) {
+        QtConcurrent::blockingMap(&pool, readings, [&](FileReading &reading) {
             if (!stop.load(std::memory_order_relaxed))
                 reading.run(folder);
         });

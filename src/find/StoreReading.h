@@ -3,6 +3,7 @@
 #include "IndexUpdate.h"
 
 #include <QHash>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -21,8 +22,8 @@ using KnownStamps = QHash<QString, FileStamp>;
 // folded. Only regular files the editor would open are read; the others
 // count as unreadable. A file whose stamp is in `known` unchanged is not
 // read again. Stops early when `stop` is set; what it gives then is
-// incomplete.
+// incomplete. The files are read in the threads of `pool`.
 IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps &known,
-                 const std::atomic<bool> &stop);
+                 const std::atomic<bool> &stop, QThreadPool &pool);
 
 } // namespace storereading

@@ -4,6 +4,8 @@
 #include "TextFolding.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -24,18 +26,26 @@ int compareToScope(const DocumentName &name, const IndexScope &scope)
     return scope.kind == IndexScope::Kind::Forum ? 0 : findorder::compareByListOrder(name.title, scope.title);
 }
 
+bool holds(std::string_view text, std::string_view term)
+{
+    return text.size() >= term.size() && ::memmem(text.data(), text.size(), term.data(), term.size()) != nullptr;
+}
+
+bool hasBit(const std::vector<quint64> &bits, qint32 slot)
+{
+    return (bits[size_t(slot) / TextBlock::kCapacity] >> (slot % TextBlock::kCapacity)) & 1;
+}
+
 } // namespace
 
-void TextIndex::apply(IndexUpdate update)
+TextIndex TextIndex::updated(IndexUpdate update) const
 {
-    size_t incoming = 0;
-    for (const IndexedFile &file : update.files)
-        incoming += file.folded ? file.folded->size() + 1 : 0;
-    m_texts.reserve(incoming);
+    TextIndex next = *this;
+    next.m_ownBlocks.assign(next.m_blocks.size(), nullptr);
 
     // Both sides are in list order: one walk pairs each file held with the
     // file found under the same name.
-    const auto [begin, end] = rangeOf(update.scope);
+    const auto [begin, end] = next.rangeOf(update.scope);
     std::vector<qint32> merged;
     merged.reserve(update.files.size());
     size_t held = begin;
@@ -44,47 +54,54 @@ void TextIndex::apply(IndexUpdate update)
         const int c = held == end ? 1
                       : found == update.files.end()
                           ? -1
-                          : compareListed(m_documents[size_t(m_order[held])].name, found->name);
+                          : compareListed(next.documentAt(next.m_order[held]).name, found->name);
         if (c < 0) {
-            removeDocument(m_order[held++]);
+            next.removeDocument(next.m_order[held++]);
         } else if (c > 0) {
             // A file the reading was told of is one the index holds: readings
             // take turns and only they add or remove files.
             if (found->folded)
-                merged.push_back(addDocument(std::move(*found)));
+                merged.push_back(next.addDocument(std::move(*found)));
             ++found;
         } else {
-            const qint32 slot = m_order[held++];
-            Document &document = m_documents[size_t(slot)];
-            document.stamp = found->stamp;
+            const qint32 slot = next.m_order[held++];
+            const int position = slot % TextBlock::kCapacity;
+            // A block nobody changed stays shared with this index.
             if (found->folded)
-                setText(document, slot, *found->folded);
+                next.ownBlock(slot).replaceText(position, *found->folded, found->stamp);
+            else if (!(next.documentAt(slot).stamp == found->stamp))
+                next.ownBlock(slot).restamp(position, found->stamp);
             merged.push_back(slot);
             ++found;
         }
     }
-    m_order.erase(m_order.begin() + qsizetype(begin), m_order.begin() + qsizetype(end));
-    m_order.insert(m_order.begin() + qsizetype(begin), merged.begin(), merged.end());
+    next.m_order.erase(next.m_order.begin() + qsizetype(begin), next.m_order.begin() + qsizetype(end));
+    next.m_order.insert(next.m_order.begin() + qsizetype(begin), merged.begin(), merged.end());
 
-    std::erase_if(m_unreadable, [&](const DocumentName &name) { return update.scope.covers(name); });
-    m_unreadable.insert(m_unreadable.end(), update.unreadable.begin(), update.unreadable.end());
+    std::erase_if(next.m_unreadable, [&](const DocumentName &name) { return update.scope.covers(name); });
+    next.m_unreadable.insert(next.m_unreadable.end(), update.unreadable.begin(), update.unreadable.end());
 
-    compactIfWasteful();
-    rank();
+    for (TextBlock *block : std::exchange(next.m_ownBlocks, {}))
+        if (block)
+            block->trim();
+    return next;
 }
 
-bool TextIndex::replaceText(const DocumentName &name, std::string_view folded, const FileStamp &stamp)
+std::optional<TextIndex> TextIndex::withText(const DocumentName &name, std::string_view folded,
+                                             const FileStamp &stamp) const
 {
     const auto at = std::lower_bound(m_order.begin(), m_order.end(), name, [this](qint32 slot, const DocumentName &n) {
-        return compareListed(m_documents[size_t(slot)].name, n) < 0;
+        return compareListed(documentAt(slot).name, n) < 0;
     });
-    if (at == m_order.end() || compareListed(m_documents[size_t(*at)].name, name) != 0)
-        return false;
-    Document &document = m_documents[size_t(*at)];
-    document.stamp = stamp;
-    setText(document, *at, folded);
-    compactIfWasteful();
-    return true;
+    if (at == m_order.end() || compareListed(documentAt(*at).name, name) != 0)
+        return std::nullopt;
+    TextIndex next = *this;
+    next.m_ownBlocks.assign(next.m_blocks.size(), nullptr);
+    TextBlock &block = next.ownBlock(*at);
+    block.replaceText(*at % TextBlock::kCapacity, folded, stamp);
+    block.trim();
+    next.m_ownBlocks.clear();
+    return next;
 }
 
 storereading::KnownStamps TextIndex::stamps(const IndexScope &scope) const
@@ -93,7 +110,7 @@ storereading::KnownStamps TextIndex::stamps(const IndexScope &scope) const
     const auto [begin, end] = rangeOf(scope);
     known.reserve(qsizetype(end - begin));
     for (size_t i = begin; i < end; ++i) {
-        const Document &document = m_documents[size_t(m_order[i])];
+        const TextBlock::Document &document = documentAt(m_order[i]);
         known.insert(document.name.path(), document.stamp);
     }
     return known;
@@ -101,111 +118,139 @@ storereading::KnownStamps TextIndex::stamps(const IndexScope &scope) const
 
 SearchResults TextIndex::search(const FindQuery &query, qsizetype limit) const
 {
-    SearchResults results;
+    const std::atomic<bool> never{false};
+    return search(query, limit, nullptr, never)->results;
+}
+
+std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype limit,
+                                               const SearchOutcome *narrowed, const std::atomic<bool> &stop) const
+{
+    SearchOutcome outcome;
+    outcome.terms = query.terms;
     if (query.isEmpty())
-        return results;
-    // For each slot: every term found so far in the title or the text, and
-    // every one in the title.
-    std::vector<char> inDocument(m_documents.size(), 1);
-    std::vector<char> inHeading(m_documents.size(), 1);
-    std::vector<char> termInText(m_documents.size());
-    std::vector<char> termInHeading(m_documents.size());
+        return outcome;
+    // A term the narrowed search had is in every file it found. Of the
+    // others, longer ones first: they are the rarer ones, and each term is
+    // looked for only in the files that held the ones before.
+    std::vector<std::string_view> terms;
+    std::vector<quint16> buckets;
     for (const std::string &term : query.terms) {
-        std::fill(termInText.begin(), termInText.end(), 0);
-        std::fill(termInHeading.begin(), termInHeading.end(), 0);
-        m_texts.forEachOwnerHolding(term, [&](qint32 slot) { termInText[size_t(slot)] = 1; });
-        m_headings.forEachOwnerHolding(term, [&](qint32 slot) { termInHeading[size_t(slot)] = 1; });
-        for (size_t slot = 0; slot < m_documents.size(); ++slot) {
-            inDocument[slot] &= termInText[slot] | termInHeading[slot];
-            inHeading[slot] &= termInHeading[slot];
+        if (narrowed && std::find(narrowed->terms.begin(), narrowed->terms.end(), term) != narrowed->terms.end())
+            continue;
+        terms.push_back(term);
+        const std::vector<quint16> ofTerm = letterpairs::bucketsOf(term);
+        buckets.insert(buckets.end(), ofTerm.begin(), ofTerm.end());
+    }
+    std::stable_sort(terms.begin(), terms.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    std::sort(buckets.begin(), buckets.end());
+    buckets.erase(std::unique(buckets.begin(), buckets.end()), buckets.end());
+
+    outcome.found.assign(m_blocks.size(), 0);
+    outcome.titled.assign(m_blocks.size(), 0);
+    for (size_t b = 0; b < m_blocks.size(); ++b) {
+        if (stop.load(std::memory_order_relaxed))
+            return std::nullopt;
+        const TextBlock &block = *m_blocks[b];
+        quint64 alive = block.used();
+        // A title that lacked a term of the narrowed query lacks the longer
+        // term holding it.
+        quint64 title = alive;
+        if (narrowed) {
+            alive &= b < narrowed->found.size() ? narrowed->found[b] : 0;
+            title &= b < narrowed->titled.size() ? narrowed->titled[b] : 0;
         }
+        alive = block.mayHold(buckets, alive);
+        title &= alive;
+        for (const std::string_view term : terms) {
+            for (quint64 rest = alive; rest; rest &= rest - 1) {
+                const int position = std::countr_zero(rest);
+                const quint64 bit = quint64(1) << position;
+                // The title is read first only when it may still match.
+                const bool titleRead = title & bit;
+                if (titleRead) {
+                    if (holds(block.heading(position), term))
+                        continue;
+                    title &= ~bit;
+                }
+                if (!holds(block.text(position), term) && (titleRead || !holds(block.heading(position), term)))
+                    alive &= ~bit;
+            }
+        }
+        outcome.found[b] = alive;
+        outcome.titled[b] = title & alive;
     }
 
-    // Sort keys: title matches before text matches, then the list order.
-    const qint64 textMatch = qint64(m_documents.size());
-    std::vector<qint64> keys;
-    for (const qint32 slot : m_order)
-        if (inDocument[size_t(slot)])
-            keys.push_back((inHeading[size_t(slot)] ? 0 : textMatch) + m_rank[size_t(slot)]);
-    const size_t shown = std::min(keys.size(), size_t(std::max<qsizetype>(limit, 0)));
-    std::partial_sort(keys.begin(), keys.begin() + qsizetype(shown), keys.end());
-    results.shown.reserve(shown);
-    for (size_t i = 0; i < shown; ++i) {
-        const qint32 slot = m_order[size_t(keys[i] % textMatch)];
-        results.shown.push_back({m_documents[size_t(slot)].name, keys[i] < textMatch});
+    const size_t room = size_t(std::max<qsizetype>(limit, 0));
+    std::vector<FoundDocument> &shown = outcome.results.shown;
+    qsizetype total = 0;
+    for (const bool titleMatch : {true, false}) {
+        for (const qint32 slot : m_order) {
+            if (!hasBit(outcome.found, slot) || hasBit(outcome.titled, slot) != titleMatch)
+                continue;
+            ++total;
+            if (shown.size() < room)
+                shown.push_back({documentAt(slot).name, titleMatch});
+        }
     }
-    results.notShown = qsizetype(keys.size() - shown);
-    return results;
+    outcome.results.notShown = total - qsizetype(shown.size());
+    return outcome;
+}
+
+const TextBlock::Document &TextIndex::documentAt(qint32 slot) const
+{
+    return m_blocks[size_t(slot) / TextBlock::kCapacity]->document(slot % TextBlock::kCapacity);
 }
 
 std::pair<size_t, size_t> TextIndex::rangeOf(const IndexScope &scope) const
 {
-    const auto before = [&](qint32 slot) { return compareToScope(m_documents[size_t(slot)].name, scope) < 0; };
-    const auto notAfter = [&](qint32 slot) { return compareToScope(m_documents[size_t(slot)].name, scope) <= 0; };
+    const auto before = [&](qint32 slot) { return compareToScope(documentAt(slot).name, scope) < 0; };
+    const auto notAfter = [&](qint32 slot) { return compareToScope(documentAt(slot).name, scope) <= 0; };
     const auto begin = std::partition_point(m_order.begin(), m_order.end(), before);
     const auto end = std::partition_point(begin, m_order.end(), notAfter);
     return {size_t(begin - m_order.begin()), size_t(end - m_order.begin())};
 }
 
+TextBlock &TextIndex::ownBlock(qint32 slot)
+{
+    const size_t b = size_t(slot) / TextBlock::kCapacity;
+    if (!m_ownBlocks[b]) {
+        auto block = std::make_shared<TextBlock>(*m_blocks[b]);
+        m_ownBlocks[b] = block.get();
+        m_blocks[b] = std::move(block);
+    }
+    return *m_ownBlocks[b];
+}
+
 qint32 TextIndex::addDocument(IndexedFile &&file)
 {
-    qint32 slot;
     if (m_freeSlots.empty()) {
-        slot = qint32(m_documents.size());
-        m_documents.emplace_back();
-    } else {
-        slot = m_freeSlots.back();
-        m_freeSlots.pop_back();
+        // A new block: its positions are taken in order, the first now.
+        auto block = std::make_shared<TextBlock>();
+        const qint32 first = qint32(m_blocks.size()) * TextBlock::kCapacity;
+        m_ownBlocks.push_back(block.get());
+        m_blocks.push_back(std::move(block));
+        for (qint32 slot = first + TextBlock::kCapacity - 1; slot >= first; --slot)
+            m_freeSlots.push_back(slot);
     }
-    Document &document = m_documents[size_t(slot)];
-    document.name = std::move(file.name);
-    document.stamp = file.stamp;
-    document.heading = m_headings.add(foldedHeading(document.name), slot);
-    document.text = m_texts.add(*file.folded, slot);
+    const qint32 slot = m_freeSlots.back();
+    m_freeSlots.pop_back();
+    const std::string heading = foldedHeading(file.name);
+    ownBlock(slot).put(slot % TextBlock::kCapacity, std::move(file.name), file.stamp, heading, *file.folded);
     return slot;
 }
 
 void TextIndex::removeDocument(qint32 slot)
 {
-    Document &document = m_documents[size_t(slot)];
-    m_texts.release(document.text);
-    m_headings.release(document.heading);
-    document = Document();
+    ownBlock(slot).remove(slot % TextBlock::kCapacity);
     m_freeSlots.push_back(slot);
 }
 
-void TextIndex::setText(Document &document, qint32 slot, std::string_view folded)
+bool narrows(const FindQuery &narrower, const FindQuery &wider)
 {
-    m_texts.release(document.text);
-    document.text = m_texts.add(folded, slot);
-}
-
-void TextIndex::compactIfWasteful()
-{
-    if (!m_texts.isMostlyReleased() && !m_headings.isMostlyReleased())
-        return;
-    TextArena texts;
-    TextArena headings;
-    size_t textBytes = 0;
-    size_t headingBytes = 0;
-    for (const qint32 slot : m_order) {
-        textBytes += m_documents[size_t(slot)].text.length + 1;
-        headingBytes += m_documents[size_t(slot)].heading.length + 1;
-    }
-    texts.reserve(textBytes);
-    headings.reserve(headingBytes);
-    for (const qint32 slot : m_order) {
-        Document &document = m_documents[size_t(slot)];
-        document.text = texts.add(m_texts.text(document.text), slot);
-        document.heading = headings.add(m_headings.text(document.heading), slot);
-    }
-    m_texts = std::move(texts);
-    m_headings = std::move(headings);
-}
-
-void TextIndex::rank()
-{
-    m_rank.assign(m_documents.size(), 0);
-    for (size_t place = 0; place < m_order.size(); ++place)
-        m_rank[size_t(m_order[place])] = qint32(place);
+    return !wider.isEmpty() && std::all_of(wider.terms.begin(), wider.terms.end(), [&](const std::string &term) {
+               return std::any_of(narrower.terms.begin(), narrower.terms.end(), [&](const std::string &longer) {
+                   return longer.find(term) != std::string::npos;
+               });
+           });
 }

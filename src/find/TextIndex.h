@@ -3,8 +3,11 @@
 #include "FindQuery.h"
 #include "IndexUpdate.h"
 #include "StoreReading.h"
-#include "TextArena.h"
+#include "TextBlock.h"
 
+#include <atomic>
+#include <memory>
+#include <optional>
 #include <vector>
 
 // A file that a search found.
@@ -21,45 +24,63 @@ struct SearchResults {
     qsizetype notShown = 0;
 };
 
+// A search's results, and every file it found: a query that only adds to
+// this one (see narrows()) is looked for among these alone.
+struct SearchOutcome {
+    SearchResults results;
+    std::vector<std::string> terms;  // of the query searched
+    // By block of the index searched, one bit per position: every file found,
+    // and those found by their titles.
+    std::vector<quint64> found;
+    std::vector<quint64> titled;
+};
+
 // The folded titles and texts of the store's canned-speech files, and the
-// search over them. Plain data: the reading of files happens elsewhere.
+// search over them. Plain data: the reading of files happens elsewhere. An
+// index never changes once made, so that searches in other threads may read
+// it while a changed copy is made; a copy shares what it did not change.
 class TextIndex
 {
 public:
-    // Replaces what the index holds in the update's scope by what it found.
-    void apply(IndexUpdate update);
-    // The file `name` now holds a text that folds to `folded`. False when the
-    // index holds no such file.
-    bool replaceText(const DocumentName &name, std::string_view folded, const FileStamp &stamp);
+    // A copy of this index where the update's scope holds what it found.
+    TextIndex updated(IndexUpdate update) const;
+    // A copy where the file `name` holds a text that folds to `folded`; none
+    // when the index holds no such file.
+    std::optional<TextIndex> withText(const DocumentName &name, std::string_view folded,
+                                      const FileStamp &stamp) const;
 
     storereading::KnownStamps stamps(const IndexScope &scope) const;
+
     SearchResults search(const FindQuery &query, qsizetype limit) const;
+    // The same, looking only at what `narrowed` found, when given: it must
+    // come from this index, for a query that `query` narrows. None when
+    // `stop` was set before the end.
+    std::optional<SearchOutcome> search(const FindQuery &query, qsizetype limit, const SearchOutcome *narrowed,
+                                        const std::atomic<bool> &stop) const;
 
     qsizetype documentCount() const { return qsizetype(m_order.size()); }
     // Files of the store left out because they could not be read.
     qsizetype unreadableCount() const { return qsizetype(m_unreadable.size()); }
 
 private:
-    struct Document {
-        DocumentName name;
-        FileStamp stamp;
-        TextArena::Span text;
-        TextArena::Span heading;
-    };
-
+    const TextBlock::Document &documentAt(qint32 slot) const;
     // The range of m_order that `scope` covers.
     std::pair<size_t, size_t> rangeOf(const IndexScope &scope) const;
+    // The block holding `slot`, made this index's own to change.
+    TextBlock &ownBlock(qint32 slot);
     qint32 addDocument(IndexedFile &&file);
     void removeDocument(qint32 slot);
-    void setText(Document &document, qint32 slot, std::string_view folded);
-    void compactIfWasteful();
-    void rank();
 
-    std::vector<Document> m_documents;  // by slot; a free slot has an empty forum
+    // A slot is a block's number times its capacity plus a position in it.
+    std::vector<std::shared_ptr<const TextBlock>> m_blocks;
     std::vector<qint32> m_freeSlots;
     std::vector<qint32> m_order;  // slots in list order
-    std::vector<qint32> m_rank;   // by slot: its place in m_order
     std::vector<DocumentName> m_unreadable;
-    TextArena m_texts;
-    TextArena m_headings;
+    // While a copy is being changed: by block, the block when it is the
+    // copy's own, else null. Empty otherwise.
+    std::vector<TextBlock *> m_ownBlocks;
 };
+
+// True when every text that holds all the terms of `narrower` holds all
+// those of `wider`: each term of `wider` lies within a term of `narrower`.
+bool narrows(const FindQuery &narrower, const FindQuery &wider);

@@ -58,7 +58,7 @@ void FindOpenTest::resultOpensAcrossForumsIntoASubcat()
 
     FindWindow *window = find(w, u"ete MADAME"_qs);
     QVERIFY(window);
-    QCOMPARE(results(window), 1);
+    QTRY_COMPARE(results(window), 1);
     QTest::keyClick(window->searchField, Qt::Key_Return);
 
     QVERIFY(!window->isVisible());
@@ -81,7 +81,7 @@ void FindOpenTest::indexFollowsWriteBacksAndChangesElsewhere()
     w.clickCanned(u"Aide"_qs);
     FindWindow *window = find(w, u"xylophone"_qs);
     QVERIFY(window);
-    QCOMPARE(results(window), 1);
+    QTRY_COMPARE(results(window), 1);
     QTest::keyClick(window->searchField, Qt::Key_Escape);
 
     // Another program writes a file of another forum.

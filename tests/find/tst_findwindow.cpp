@@ -73,7 +73,7 @@ void FindWindowTest::typingListsResultsAtOnce()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("ChercherTextes"));
     QCOMPARE(QApplication::focusWidget(), m_window->searchField);
     QTest::keyClicks(m_window->searchField, QStringLiteral("ete"));
-    QCOMPARE(rowCount(), 3);
+    QTRY_COMPARE(rowCount(), 3);
     QCOMPARE(currentRow(), 0);
     QCOMPARE(rowText(0), u"Accueil \u203a Bienvenue\nL'\u00e9t\u00e9 est l\u00e0."_qs);
     QCOMPARE(rowText(1), u"Accueil \u203a Bienvenue [Court]\nSalut ! Bon \u00e9t\u00e9."_qs);
@@ -82,17 +82,17 @@ void FindWindowTest::typingListsResultsAtOnce()
              u"Support \u203a Aide<br>Bonjour, [b]<b>\u00c9T[/b]\u00c9</b> ou hiver ?"_qs);
 
     QTest::keyClicks(m_window->searchField, QStringLiteral(" hiver"));
-    QCOMPARE(rowCount(), 1);
+    QTRY_COMPARE(rowCount(), 1);
     QCOMPARE(m_window->statusLine->text(), QString());
     QTest::keyClicks(m_window->searchField, QStringLiteral(" neige"));
-    QCOMPARE(rowCount(), 0);
+    QTRY_COMPARE(rowCount(), 0);
     QCOMPARE(m_window->statusLine->text(), QStringLiteral("ChercherAucun"));
 }
 
 void FindWindowTest::downAndUpMoveThroughResults()
 {
     QTest::keyClicks(m_window->searchField, QStringLiteral("bon"));
-    QCOMPARE(rowCount(), 3);
+    QTRY_COMPARE(rowCount(), 3);
     QTest::keyClick(m_window->searchField, Qt::Key_Down);
     QCOMPARE(currentRow(), 1);
     QTest::keyClick(m_window->searchField, Qt::Key_Down);
@@ -166,7 +166,7 @@ void FindWindowTest::escapeCloses()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTest::keyClicks(m_window->searchField, QStringLiteral("hiver"));
     QCOMPARE(m_window->searchField->text(), QStringLiteral("hiver"));
-    QCOMPARE(rowCount(), 1);
+    QTRY_COMPARE(rowCount(), 1);
 }
 
 void FindWindowTest::statusTellsWhenNothingIsFound_data()
@@ -198,18 +198,18 @@ void FindWindowTest::statusCountsTheRestAndUnreadableFiles()
     m_store->index().updateFolder(m_store->path(QStringLiteral("Masse")));
     m_store->settle();
     QTest::keyClicks(m_window->searchField, QStringLiteral("bonjour"));
-    QCOMPARE(rowCount(), int(FindWindow::kShownResults));
+    QTRY_COMPARE(rowCount(), int(FindWindow::kShownResults));
     QCOMPARE(m_window->statusLine->text(), u"6 more \u2014 1 unreadable"_qs);
 }
 
 void FindWindowTest::followsTheIndex()
 {
     QTest::keyClicks(m_window->searchField, QStringLiteral("hiver"));
-    QCOMPARE(rowCount(), 1);
+    QTRY_COMPARE(rowCount(), 1);
     const QString path = m_store->path(QStringLiteral("Accueil/Bienvenue.Court"));
     m_store->write(QStringLiteral("Accueil/Bienvenue.Court"), "Salut ! Bon hiver.");
     m_store->index().updateText(path, QStringLiteral("Salut ! Bon hiver."));
-    QCOMPARE(rowCount(), 2);
+    QTRY_COMPARE(rowCount(), 2);
     QCOMPARE(rowText(0), u"Accueil \u203a Bienvenue [Court]\nSalut ! Bon hiver."_qs);
 }
 
