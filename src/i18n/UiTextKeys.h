@@ -54,6 +54,9 @@ struct UiTextKey {
     X(ConflitGarde, "ConflitGarde",                                                           \
       "\"%1\" was changed elsewhere while you edited it. Your text is in \"%1\"; the version " \
       "found on disk is kept as \"%2\".")                                                      \
+    X(ConflitCopie, "ConflitCopie",                                                           \
+      "\"%1\" was changed elsewhere while you edited it; the version found on disk is kept as " \
+      "\"%2\".")                                                                               \
     X(DossierRefait, "DossierRefait",                                                         \
       "The forum \"%1\" had been deleted elsewhere; it was made again to keep your text \"%2\".") \
     X(EcritureRefusee, "EcritureRefusee",                                                     \

@@ -157,9 +157,12 @@ QStringList TForm1::takeWriteBack(const OpenText::Outcome &outcome, const QStrin
     QStringList lines;
     if (outcome.folderRemade)
         lines.append(LocalText(uitext::DossierRefait).arg(m_openText.forum(), m_openText.title()));
-    for (qsizetype i = 0; i < outcome.conflictCopies.size(); ++i)
-        lines.append(LocalText(uitext::ConflitGarde)
+    for (qsizetype i = 0; i < outcome.conflictCopies.size(); ++i) {
+        // The file whose write then failed does not hold the text.
+        const bool written = !outcome.failedFile.endsWith(u'/' + outcome.conflictedFiles.at(i));
+        lines.append(LocalText(written ? uitext::ConflitGarde : uitext::ConflitCopie)
                          .arg(outcome.conflictedFiles.at(i), outcome.conflictCopies.at(i)));
+    }
     return lines;
 }
 

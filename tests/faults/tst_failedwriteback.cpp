@@ -301,6 +301,10 @@ void FailedWriteBackTest::nothingTypedIsLost()
         told << dialog.text;
     for (const QString &copy : std::as_const(copyNames))
         QVERIFY2(told.join(u'\n').contains(copy), qPrintable(copy));
+    // No message places the text in a file that refused it.
+    const QString refusedFile = rescued ? shown : refused ? QStringLiteral("Bonjour.txt") : QString();
+    if (!refusedFile.isEmpty())
+        QVERIFY(!told.join(u'\n').contains(QStringLiteral("Your text is in \"%1\"").arg(refusedFile)));
     const QStringList refusals = window.dialogs->texts(ShownDialog::Error);
     const QStringList questions = window.dialogs->texts(ShownDialog::MessageBox);
     if (fault == Fault::FolderDeleted) {
