@@ -1,5 +1,7 @@
 #include "SaveLeftovers.h"
 
+#include "TemporaryFile.h"
+
 #include <QFile>
 
 #include <ctime>
@@ -11,8 +13,6 @@
 namespace saveleftovers {
 namespace {
 
-constexpr char kPrefix[] = "~tessaloquin-";
-constexpr int kRandomLength = 10;
 constexpr time_t kOldAfterSeconds = 60 * 60;
 
 bool isLetterOrDigit(char c)
@@ -22,8 +22,8 @@ bool isLetterOrDigit(char c)
 
 bool isLeftoverName(std::string_view name)
 {
-    const std::string_view prefix(kPrefix);
-    if (name.size() != prefix.size() + kRandomLength || !name.starts_with(prefix))
+    const std::string_view prefix(fileio::kTemporaryPrefix);
+    if (name.size() != prefix.size() + fileio::kTemporaryRandomLength || !name.starts_with(prefix))
         return false;
     for (const char c : name.substr(prefix.size()))
         if (!isLetterOrDigit(c))

@@ -91,8 +91,8 @@ bool TemporaryFile::finish()
 QByteArray TemporaryFile::drawName(const QString &folder)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name = QFile::encodeName(folder) + "/~tessaloquin-";
-    for (int i = 0; i < 10; ++i)
+    QByteArray name = QFile::encodeName(folder) + '/' + kTemporaryPrefix;
+    for (int i = 0; i < kTemporaryRandomLength; ++i)
         name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
     return name;
 }

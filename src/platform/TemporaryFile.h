@@ -8,6 +8,10 @@
 
 namespace fileio {
 
+// How every temporary file is named: this prefix, then ten letters or digits.
+inline constexpr char kTemporaryPrefix[] = "~tessaloquin-";
+inline constexpr int kTemporaryRandomLength = 10;
+
 // The file a save is written to before it takes its target's place. Its name
 // ("~tessaloquin-" and ten letters) holds no dot, so no listing of the store
 // can ever take a leftover of a killed save for a canned speech (".txt") or a

@@ -19,13 +19,18 @@ int writeNewFile(const QString &path, const QByteArray &bytes)
         return error;
     if (error != 0)
         throw FileError::fromErrno(path, error);
+    fillReservedFile(path, bytes);
+    return 0;
+}
+
+void fillReservedFile(const QString &path, const QByteArray &bytes)
+{
     try {
         fileio::writeAtomically(path, bytes);
     } catch (...) {
         QFile::remove(path);
         throw;
     }
-    return 0;
 }
 
 } // namespace store

@@ -10,4 +10,8 @@ namespace store {
 // when it cannot be written, and leaves no file then.
 int writeNewFile(const QString &path, const QByteArray &bytes);
 
+// Writes `bytes` to the empty file that reserved `path`; a failed write
+// removes it, so no empty copy is left behind.
+void fillReservedFile(const QString &path, const QByteArray &bytes);
+
 } // namespace store

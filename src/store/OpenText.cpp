@@ -2,6 +2,7 @@
 
 #include "ConflictCopies.h"
 #include "NewEntries.h"
+#include "NewFile.h"
 #include "RescueFile.h"
 
 #include "platform/FileError.h"
@@ -237,7 +238,7 @@ void OpenText::keepConflictCopy(const QString &path, const QByteArray &bytes, Ou
     const QString subcat = path == mainPath() ? QString() : path.mid(m_forumFolder.size() + 1 + m_title.size() + 1);
     const store::ConflictCopy copy = store::reserveConflictCopy(
         m_forumFolder, m_title, subcat, store::conflictStamp(m_conflictWord(), QDateTime::currentDateTime()));
-    fileio::writeAtomically(m_forumFolder + u'/' + copy.fileName(), bytes);
+    store::fillReservedFile(m_forumFolder + u'/' + copy.fileName(), bytes);
     outcome.conflictCopies.append(copy.shownName());
     outcome.conflictedFiles.append(path.mid(m_forumFolder.size() + 1));
 }
