@@ -128,7 +128,7 @@ void FindOpenTest::enterSelectsTheHitInTheTextShown()
 
     FindWindow *window = find(w, typed);
     QVERIFY(window);
-    QCOMPARE(results(window), 1);
+    QTRY_COMPARE(results(window), 1);
     // The row is drawn, its context read from the file as it is now.
     QVERIFY(window->resultList->model()->index(0, 0).data().toString().contains(selected));
     if (!changedFile.isEmpty())

@@ -184,10 +184,14 @@ void FindWindowTest::statusTellsWhenNothingIsFound()
 {
     QFETCH(QString, typed);
     QFETCH(QString, status);
+    // Results come from another thread: a status is shown first, so that the
+    // expected one is seen to replace it.
+    m_window->searchField->setText(u"zzqqxxwords"_qs);
+    QTRY_COMPARE(m_window->statusLine->text(), u"ChercherAucun"_qs);
     // Pasted: key clicks carry Latin-1 only.
-    m_window->searchField->insert(typed);
+    m_window->searchField->setText(typed);
+    QTRY_COMPARE(m_window->statusLine->text(), status);
     QCOMPARE(rowCount(), 0);
-    QCOMPARE(m_window->statusLine->text(), status);
 }
 
 void FindWindowTest::statusCountsTheRestAndUnreadableFiles()
