@@ -1,6 +1,5 @@
 #include "Unit2.h"
 
-#include "app/Unit1.h"
 #include "platform/EventHooks.h"
 
 #include <QEvent>
@@ -8,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm2::TForm2(TForm1 *owner)
-    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_owner(owner)
+TForm2::TForm2(QWidget *owner)
+    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Tessaloquin"));
@@ -36,6 +35,12 @@ TForm2::TForm2(TForm1 *owner)
     eventhooks::onKeyPress(Titre, [this](QKeyEvent *event) { TitreKeyDown(event); });
 }
 
+void TForm2::setCaptions(const QString &validate, const QString &cancel)
+{
+    m_validateCaption = validate;
+    m_cancelCaption = cancel;
+}
+
 bool TForm2::event(QEvent *event)
 {
     // The window system activates a window some time after it is shown: the
@@ -47,8 +52,8 @@ bool TForm2::event(QEvent *event)
 
 void TForm2::FormActivate()
 {
-    Valider->setText(m_owner->ValidateCaption);
-    Annuler->setText(m_owner->CancelCaption);
+    Valider->setText(m_validateCaption);
+    Annuler->setText(m_cancelCaption);
     Titre->setFocus();
     Titre->deselect();
     Titre->end(false);

@@ -5,15 +5,17 @@
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
-class TForm1;
 
 // The title prompt: one line of text, asked for every new name and for the
-// values of the link and size tags. Created once, hidden between showings.
+// values of the link and size tags. Created once, hidden between showings;
+// its owner gives it the button words of the interface language.
 class TForm2 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm2(TForm1 *owner);
+    explicit TForm2(QWidget *owner);
+
+    void setCaptions(const QString &validate, const QString &cancel);
 
     QLineEdit *Titre = nullptr;
     QPushButton *Valider = nullptr;
@@ -30,5 +32,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    TForm1 *m_owner;
+    QString m_validateCaption;
+    QString m_cancelCaption;
 };

@@ -179,8 +179,7 @@ void TitlePromptTest::closeBoxAfterAValidatedShowing()
 void TitlePromptTest::showsCaptionInitialTextAndButtonWords()
 {
     RealWindow window;
-    window.form->ValidateCaption = QStringLiteral("OK !");
-    window.form->CancelCaption = QStringLiteral("Non merci");
+    window.prompt()->setCaptions(QStringLiteral("OK !"), QStringLiteral("Non merci"));
     QString title, text, validate, cancel;
     int caret = -1;
     bool selection = true;
@@ -246,7 +245,7 @@ void TitlePromptTest::reactivationPutsTheCaretAtTheEnd()
     window.ask(QStringLiteral("abcdef"), [&] {
         TForm2 *prompt = window.prompt();
         prompt->Titre->setSelection(1, 2);
-        window.form->ValidateCaption = QStringLiteral("changed");
+        prompt->setCaptions(QStringLiteral("changed"), QString());
         // The user switches to another program and back.
         QApplication::setActiveWindow(nullptr);
         QTRY_VERIFY(!prompt->isActiveWindow());

@@ -1,9 +1,9 @@
 #include "app/Unit1.h"
 
-#include "FindResult.h"
-#include "FindWindow.h"
-#include "ResultContext.h"
-#include "StoreIndex.h"
+#include "find/FindResult.h"
+#include "find/FindWindow.h"
+#include "find/ResultContext.h"
+#include "find/StoreIndex.h"
 
 #include "platform/Controls.h"
 

@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 
-#include "Dialect.h"
+#include "bbcode/Dialect.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,9 +1,9 @@
 #include "app/Unit1.h"
 
+#include "bbcode/TagForms.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/ColumnMenu.h"
 #include "platform/WorkingSet.h"
-#include "TagForms.h"
 
 #include <QCursor>
 #include <QPlainTextEdit>

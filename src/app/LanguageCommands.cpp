@@ -4,6 +4,7 @@
 #include "find/FindWindow.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
+#include "prompt/Unit2.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -36,6 +37,7 @@ void TForm1::ApplyUITexts()
     Supprimer2->setText(LocalText(uitext::SupprimerForum));
     ValidateCaption = LocalText(uitext::Valider);
     CancelCaption = LocalText(uitext::Annuler);
+    Form2->setCaptions(ValidateCaption, CancelCaption);
     subcatinc->setToolTip(LocalText(uitext::SubCatInc));
     Button3->setToolTip(LocalText(uitext::AddSubCanned));
     Button4->setToolTip(LocalText(uitext::RenSubCanned));

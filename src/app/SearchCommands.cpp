@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
+#include "editor/NameMatch.h"
 #include "i18n/UiTextKeys.h"
-#include "NameMatch.h"
 #include "platform/Controls.h"
 
 #include <QKeyEvent>

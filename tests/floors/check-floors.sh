@@ -1,0 +1,73 @@
+#!/bin/bash
+# The floors of the code: each folder of src/ may include only the folders
+# beneath it, and each library may link only the libraries of those folders.
+# The window (src/app) is the top floor; nothing includes or links it.
+set -u
+source_dir=${1:?usage: check-floors.sh <source dir>}
+cd "$source_dir/src" || exit 1
+
+# folder: the folders its files may include (besides its own).
+declare -A allowed=(
+    [platform]=""
+    [render]="platform/TextCodec.h"
+    [store]="platform"
+    [find]="platform store render i18n"
+    [bbcode]=""
+    [editor]=""
+    [prompt]="platform"
+    [i18n]=""
+    [app]="*"
+)
+# library target: its folder.
+declare -A folder_of=(
+    [tq_codec]=platform [tq_platform]=platform [tq_render]=render [tq_store]=store
+    [tq_find]=find [tq_bbcode]=bbcode [tq_editor]=editor [tq_prompt]=prompt
+    [tq_i18n]=i18n [tq_ui]=app
+)
+
+faults=0
+fault() { echo "floors: $*"; faults=$((faults + 1)); }
+
+may_use() {  # folder, included folder, included path
+    local rules=${allowed[$1]}
+    [[ $1 == "$2" || $rules == "*" ]] && return 0
+    local rule
+    for rule in $rules; do
+        [[ $rule == "$2" || $rule == "$3" ]] && return 0
+    done
+    return 1
+}
+
+for dir in */; do
+    folder=${dir%/}
+    if [[ ! -v allowed[$folder] ]]; then
+        fault "src/$folder has no floor; declare it in ${BASH_SOURCE[0]##*/}"
+        continue
+    fi
+    while IFS=: read -r file included; do
+        target=${included#\#include \"}
+        target=${target%\"*}
+        [[ $target == */* ]] || continue  # a header of the same folder
+        may_use "$folder" "${target%%/*}" "$target" || fault "src/$file includes $target"
+    done < <(cd "$folder" && grep -H '^#include "' -- * | sed "s|^|$folder/|")
+done
+
+# The rendering engine stays plain C++.
+if grep -ql '^#include <Q' render/*; then
+    fault "src/render includes Qt"
+fi
+
+# The link graph, from every CMakeLists of the project.
+while read -r library linked; do
+    [[ -v folder_of[$library] ]] || { fault "library $library has no floor"; continue; }
+    for other in $linked; do
+        [[ $other == tq_* ]] || continue
+        [[ -v folder_of[$other] ]] || { fault "library $other has no floor"; continue; }
+        may_use "${folder_of[$library]}" "${folder_of[$other]}" "" || fault "$library links $other"
+    done
+done < <(cat ../CMakeLists.txt */CMakeLists.txt |
+         tr '\n' ' ' | grep -oE 'target_link_libraries\(tq_[a-z_]+[^)]*\)' |
+         sed -E 's/target_link_libraries\((tq_[a-z_]+)([^)]*)\)/\1 \2/')
+
+((faults == 0)) && echo "floors: every include and link goes down"
+exit $((faults > 0))
