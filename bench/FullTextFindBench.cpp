@@ -406,7 +406,7 @@ public:
             m_texts += *file.folded;
             m_texts += '\0';
             m_headingStarts.push_back(m_headings.size());
-            m_headings += textfold::foldName(name.isSubcat() ? name.title + u' ' + name.extension : name.title);
+            m_headings += textfold::foldName(name.heading());
             m_headings += '\0';
         }
     }
@@ -501,7 +501,7 @@ void naiveKeystroke(const QString &root, const FindQuery &query)
                     continue;
                 }
                 const std::string heading =
-                    textfold::foldName(name.isSubcat() ? name.title + u' ' + name.extension : name.title);
+                    textfold::foldName(name.heading());
                 if (holdsAll(heading, {}))
                     found.push_back({name, true});
                 else if (holdsAll(text, heading))

@@ -25,6 +25,9 @@ struct DocumentName {
 
     bool isSubcat() const { return extension != QLatin1String("txt"); }
     QString fileName() const { return title + u'.' + extension; }
+    // What a title match is tested against: the title, and the subcategory's
+    // name for a subcategory file.
+    QString heading() const { return isSubcat() ? title + u' ' + extension : title; }
     // Relative to the store root.
     QString path() const { return forum + u'/' + fileName(); }
 };

@@ -9,11 +9,9 @@
 
 namespace {
 
-// What a title match is tested against: the title, and the subcategory's
-// name for a subcategory file.
 std::string foldedHeading(const DocumentName &name)
 {
-    return textfold::foldName(name.isSubcat() ? name.title + u' ' + name.extension : name.title);
+    return textfold::foldName(name.heading());
 }
 
 // Where a document stands against a scope: below zero before it, zero inside.
