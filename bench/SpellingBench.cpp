@@ -1,7 +1,9 @@
 // Spelling on the French dictionary: re-checking after a keystroke in a
 // 64 KB text, the first check of such a text, the report of a forum of
 // 10,000 texts (5 MB), each beside the plain split of the same text into
-// words.
+// words. The texts mix the frequent words of answers, markup, links and
+// slips with rarer words of the dictionary, so that the checker meets
+// thousands of words it has not seen.
 #include "spell/SpellHighlighter.h"
 #include "spell/SpellingReport.h"
 #include "spell/WordSplitter.h"
@@ -9,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -30,13 +33,46 @@ const char *const kWords[] = {
     "https://exemple.fr/page", "jean.dupont@exemple.fr", "version", "2.4", "FAQ", "serveur", "bloqué", "depuis",
 };
 
+// Some 20,000 words of the French dictionary, for the rarer words of texts.
+const QStringList &dictionaryWords()
+{
+    static const QStringList words = [] {
+        QStringList found;
+        const auto french =
+            Dictionaries(Dictionaries::defaultFolders(QProcessEnvironment::systemEnvironment())).find(u"fr_FR"_qs);
+        QFile dic(french ? french->dicPath : QString());
+        if (!dic.open(QIODevice::ReadOnly))
+            return found;
+        dic.readLine();
+        for (int line = 0; !dic.atEnd(); ++line) {
+            const QByteArray entry = dic.readLine();
+            if (line % 15 == 0)
+                found.append(QString::fromUtf8(entry.left(entry.indexOf('/')).trimmed()));
+        }
+        return found;
+    }();
+    return words;
+}
+
+// Three words in five are the frequent ones of answers, the others rarer
+// words, one in fifty of those with two letters swapped.
+QString randomWord(std::mt19937 &random)
+{
+    const QStringList &rare = dictionaryWords();
+    if (rare.isEmpty() || std::uniform_int_distribution(0, 4)(random) < 3)
+        return QString::fromUtf8(kWords[std::uniform_int_distribution<size_t>(0, std::size(kWords) - 1)(random)]);
+    QString word = rare[std::uniform_int_distribution<qsizetype>(0, rare.size() - 1)(random)];
+    if (word.size() > 3 && std::uniform_int_distribution(0, 49)(random) == 0)
+        std::swap(word[1], word[2]);
+    return word;
+}
+
 QString randomText(std::mt19937 &random, qsizetype size, qsizetype line)
 {
-    std::uniform_int_distribution<size_t> pick(0, std::size(kWords) - 1);
     QString text;
     qsizetype lineStart = 0;
     while (text.size() < size) {
-        text += QString::fromUtf8(kWords[pick(random)]);
+        text += randomWord(random);
         if (text.size() - lineStart >= line) {
             text += u".\n"_qs;
             lineStart = text.size();

@@ -44,6 +44,8 @@ std::shared_ptr<const SpellChecker> SpellChecker::load(const DictionaryFiles &fi
 
 bool SpellChecker::isCorrect(QStringView word) const
 {
+    if (word.size() > spell::kLongestWord)
+        return true;
     const QString form = spell::dictionaryForm(word);
     {
         const std::lock_guard lock(m_cacheMutex);
@@ -51,7 +53,11 @@ bool SpellChecker::isCorrect(QStringView word) const
         if (cached != m_cache.constEnd())
             return *cached;
     }
-    const bool correct = m_library->dictionary.spell(form.toStdString());
+    bool correct = false;
+    {
+        const std::lock_guard lock(m_libraryMutex);
+        correct = m_library->dictionary.spell(form.toStdString());
+    }
     const std::lock_guard lock(m_cacheMutex);
     if (m_cache.size() >= kCachedWords)
         m_cache.clear();
@@ -61,8 +67,13 @@ bool SpellChecker::isCorrect(QStringView word) const
 
 QStringList SpellChecker::suggestions(QStringView word, int most) const
 {
+    if (word.size() > spell::kLongestWord)
+        return {};
     std::vector<std::string> found;
-    m_library->dictionary.suggest(spell::dictionaryForm(word).toStdString(), found);
+    {
+        const std::lock_guard lock(m_libraryMutex);
+        m_library->dictionary.suggest(spell::dictionaryForm(word).toStdString(), found);
+    }
     QStringList result;
     for (const std::string &suggestion : found) {
         if (result.size() >= most)

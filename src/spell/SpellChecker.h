@@ -27,6 +27,7 @@ public:
     const QString &id() const { return m_id; }
 
     // Whether the dictionary knows `word`, a word as splitWords finds it.
+    // A word longer than spell::kLongestWord is never asked about.
     bool isCorrect(QStringView word) const;
     // The dictionary's best guesses for `word`, the likeliest first. Takes
     // a tenth of a second or more.
@@ -38,6 +39,8 @@ private:
 
     QString m_id;
     std::unique_ptr<Library> m_library;
+    // Nuspell does not promise that its calls may run side by side.
+    mutable std::mutex m_libraryMutex;
     // Texts repeat their words: each is asked of the library once.
     mutable std::mutex m_cacheMutex;
     mutable QHash<QString, bool> m_cache;

@@ -41,10 +41,11 @@ SpellHighlighter::SpellHighlighter(QTextDocument *document, SpellingSession &ses
 
 void SpellHighlighter::setLanguage(const QString &id)
 {
+    // A dictionary missing before may have been installed since.
+    m_session.request(id);
     if (id == m_language)
         return;
     m_language = id;
-    m_session.request(id);
     rehighlight();
 }
 

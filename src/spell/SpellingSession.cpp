@@ -17,9 +17,7 @@ SpellingSession::~SpellingSession() = default;
 DictionaryState SpellingSession::request(const QString &id)
 {
     const DictionaryState current = state(id);
-    if (current == DictionaryState::Off && id.isEmpty())
-        return current;
-    if (current == DictionaryState::Loading || current == DictionaryState::Ready)
+    if (id.isEmpty() || current == DictionaryState::Loading || current == DictionaryState::Ready)
         return current;
     const std::optional<DictionaryFiles> files = m_dictionaries.find(id);
     if (!files) {
