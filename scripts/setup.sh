@@ -2,6 +2,7 @@
 # and builds into build/. Sourced, so it may stop the caller on failure.
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland libbenchmark-dev
+          libnuspell-dev hunspell-fr hunspell-es hunspell-en-us hunspell-en-gb
           xvfb xdotool openbox wmctrl x11-utils weston desktop-file-utils appstream
           dpkg-dev file lintian clang libclang-rt-14-dev)
 

@@ -78,7 +78,12 @@ struct UiTextKey {
     X(ChercherIllisibles, "ChercherIllisibles", "%1 files could not be read.")                 \
     X(VerificationPeriodique, "VerificationPeriodique",                                       \
       "The system watches no more folders for this program: changes made to the store "       \
-      "elsewhere are looked for every two seconds.")
+      "elsewhere are looked for every two seconds.")                                           \
+    X(DictionnaireAbsent, "DictionnaireAbsent",                                               \
+      "No dictionary of this language is installed: apt install %1")                          \
+    X(MotPersoNonEcrit, "MotPersoNonEcrit",                                                   \
+      "The word could not be added to your personal word list (%1); it is accepted until the " \
+      "program closes.")
 
 namespace uitext {
 

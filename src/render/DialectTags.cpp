@@ -13,6 +13,7 @@ constexpr bool Break = true;
 constexpr TagValue Bare = TagValue::None;
 constexpr TagValue Valued = TagValue::Optional;
 constexpr TagValue WithValue = TagValue::Required;
+constexpr bool Code = true;
 
 constexpr std::array kTags = {
     // Styles: BBCode and its variants (Aceboard "[g]", "[no]", SLT colour words).
@@ -39,11 +40,11 @@ constexpr std::array kTags = {
     // Blocks, lists and their items, images.
     DialectTag{"quote", Square, Break, Valued},
     DialectTag{"cite", Square, Break, Bare},
-    DialectTag{"code", Square, Break, Bare},
-    DialectTag{"cpp", Square, Break, Bare},
+    DialectTag{"code", Square, Break, Bare, Code},
+    DialectTag{"cpp", Square, Break, Bare, Code},
     DialectTag{"fixed", Square, Break, Bare},
-    DialectTag{"codebox", Square, Break, Bare},
-    DialectTag{"php", Square, Break, Bare},
+    DialectTag{"codebox", Square, Break, Bare, Code},
+    DialectTag{"php", Square, Break, Bare, Code},
     DialectTag{"center", Square, Break, Bare},
     DialectTag{"left", Square, Break, Bare},
     DialectTag{"right", Square, Break, Bare},
@@ -57,7 +58,7 @@ constexpr std::array kTags = {
     DialectTag{"gras", Angle, Inline, Bare},
     DialectTag{"ital", Angle, Inline, Bare},
     DialectTag{"souligne", Angle, Inline, Bare},
-    DialectTag{"code", Angle, Break, Bare},
+    DialectTag{"code", Angle, Break, Bare, Code},
     // HTML of the page.
     DialectTag{"b", Angle, Inline, Valued},
     DialectTag{"i", Angle, Inline, Valued},

@@ -22,6 +22,8 @@ struct DialectTag {
     // side are apart.
     bool breaksLine;
     TagValue value;
+    // What stands between the tag and its closing tag is code, not words.
+    bool holdsCode = false;
 };
 
 std::span<const DialectTag> dialectTags();

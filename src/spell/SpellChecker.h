@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Dictionaries.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QStringView>
+
+#include <memory>
+#include <mutex>
+
+// One loaded dictionary (through Nuspell). Const and safe to share between
+// threads: the highlighter asks it on the window's thread, a report in the
+// background.
+class SpellChecker
+{
+public:
+    // Reads the dictionary: a third of a second for French, so never on the
+    // window's thread. None when its files cannot be read or are no
+    // dictionary.
+    static std::shared_ptr<const SpellChecker> load(const DictionaryFiles &files);
+
+    ~SpellChecker();
+    SpellChecker(const SpellChecker &) = delete;
+    SpellChecker &operator=(const SpellChecker &) = delete;
+
+    const QString &id() const { return m_id; }
+
+    // Whether the dictionary knows `word`, a word as splitWords finds it.
+    // A word longer than spell::kLongestWord is never asked about.
+    bool isCorrect(QStringView word) const;
+    // The dictionary's best guesses for `word`, the likeliest first. Takes
+    // a tenth of a second or more.
+    QStringList suggestions(QStringView word, int most = 5) const;
+
+private:
+    struct Library;
+    SpellChecker(QString id, std::unique_ptr<Library> library);
+
+    QString m_id;
+    std::unique_ptr<Library> m_library;
+    // Nuspell does not promise that its calls may run side by side.
+    mutable std::mutex m_libraryMutex;
+    // Texts repeat their words: each is asked of the library once.
+    mutable std::mutex m_cacheMutex;
+    mutable QHash<QString, bool> m_cache;
+};

@@ -1,0 +1,82 @@
+#include "SpellHighlighter.h"
+
+#include "WordSplitter.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+// A block's state is the code tag still open at its end: its place in
+// render::dialectTags(), plus one; 0 outside code, -1 (Qt's) for a block not
+// highlighted yet.
+int stateOf(const render::DialectTag *openCode)
+{
+    return openCode ? int(openCode - render::dialectTags().data()) + 1 : 0;
+}
+
+const render::DialectTag *openCodeOf(int state)
+{
+    const auto tags = render::dialectTags();
+    return state > 0 && size_t(state) <= tags.size() ? &tags[size_t(state - 1)] : nullptr;
+}
+
+} // namespace
+
+SpellHighlighter::SpellHighlighter(QTextDocument *document, SpellingSession &session)
+    : QSyntaxHighlighter(document)
+    , m_session(session)
+{
+    m_misspelled.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    m_misspelled.setUnderlineColor(Qt::red);
+    connect(&m_session, &SpellingSession::dictionaryReady, this, [this](const QString &id) {
+        if (id == m_language)
+            rehighlight();
+    });
+    connect(&m_session, &SpellingSession::acceptedWordsChanged, this, [this] {
+        if (m_session.state(m_language) == DictionaryState::Ready)
+            rehighlight();
+    });
+}
+
+void SpellHighlighter::setLanguage(const QString &id)
+{
+    // A dictionary missing before may have been installed since.
+    m_session.request(id);
+    if (id == m_language)
+        return;
+    m_language = id;
+    rehighlight();
+}
+
+void SpellHighlighter::highlightBlock(const QString &text)
+{
+    const WordCheck check = m_session.wordCheck(m_language);
+    if (!check.isReady())
+        return;
+    const spell::SplitWords split = spell::splitWords(text, openCodeOf(previousBlockState()));
+    setCurrentBlockState(stateOf(split.openCode));
+    for (const spell::WordSpan &word : split.words)
+        if (check.isMisspelled(QStringView(text).sliced(word.start, word.length)))
+            setFormat(int(word.start), int(word.length), m_misspelled);
+}
+
+std::optional<MisspelledWord> SpellHighlighter::misspelledAt(int position) const
+{
+    const WordCheck check = m_session.wordCheck(m_language);
+    const QTextBlock block = document()->findBlock(position);
+    if (!check.isReady() || !block.isValid())
+        return std::nullopt;
+    const QString text = block.text();
+    const qsizetype inBlock = position - block.position();
+    const spell::SplitWords split = spell::splitWords(text, openCodeOf(block.previous().userState()));
+    for (const spell::WordSpan &word : split.words) {
+        if (inBlock < word.start || inBlock > word.start + word.length)
+            continue;
+        const QStringView found = QStringView(text).sliced(word.start, word.length);
+        if (!check.isMisspelled(found))
+            return std::nullopt;
+        return MisspelledWord{block.position() + int(word.start), int(word.length), found.toString()};
+    }
+    return std::nullopt;
+}

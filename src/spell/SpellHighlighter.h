@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SpellingSession.h"
+
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+
+#include <optional>
+
+// A misspelled word of the document, for the editor's context menu.
+struct MisspelledWord {
+    int position = 0;  // in the document
+    int length = 0;
+    QString word;
+};
+
+// Underlines the misspelled words of a document in the language of its
+// forum. Qt asks it again for each block the user changes, and for the
+// blocks after it while a code block opens or closes there; nothing is
+// underlined until the dictionary is loaded, then the whole document is.
+class SpellHighlighter : public QSyntaxHighlighter
+{
+    Q_OBJECT
+
+public:
+    SpellHighlighter(QTextDocument *document, SpellingSession &session);
+
+    // A dictionary id of SpellingSession::dictionaries(), or empty for none.
+    void setLanguage(const QString &id);
+    QString language() const { return m_language; }
+    DictionaryState state() const { return m_session.state(m_language); }
+
+    // The underlined word at `position` in the document, if any.
+    std::optional<MisspelledWord> misspelledAt(int position) const;
+
+protected:
+    void highlightBlock(const QString &text) override;
+
+private:
+    SpellingSession &m_session;
+    QString m_language;
+    QTextCharFormat m_misspelled;
+};

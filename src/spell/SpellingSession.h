@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Dictionaries.h"
+#include "PersonalWordList.h"
+#include "WordCheck.h"
+
+#include <QFutureWatcher>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+#include <memory>
+
+enum class DictionaryState {
+    Off,         // no language chosen
+    Loading,
+    Ready,
+    Missing,     // not installed: Dictionaries::packageFor names the package
+    Unreadable,  // installed, but its files cannot be read or are damaged
+};
+
+// The spelling of a whole run of the program: the dictionaries loaded, in
+// the background, once each; the personal word list; the words ignored until
+// the program closes. Every editor's highlighter shares one.
+class SpellingSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `settingsFolder` holds the personal word list.
+    SpellingSession(Dictionaries dictionaries, const QString &settingsFolder, QObject *parent = nullptr);
+    ~SpellingSession() override;
+
+    const Dictionaries &dictionaries() const { return m_dictionaries; }
+    QString personalListPath() const { return m_personalWords.path(); }
+    // Reads the personal word list again, as a sync tool may have changed it.
+    void reloadPersonalList();
+
+    // Starts loading the dictionary `id` unless it is loaded or loading;
+    // one that was missing or unreadable is looked for again. Empty is Off.
+    DictionaryState request(const QString &id);
+    DictionaryState state(const QString &id) const;
+
+    // The dictionary with the words accepted now; without a checker until
+    // the dictionary is Ready.
+    WordCheck wordCheck(const QString &id) const;
+    // Up to five words meant, for a misspelled word; none until Ready.
+    QStringList suggestions(const QString &id, QStringView word) const;
+
+    // The word is no mistake until the program closes.
+    void ignore(const QString &word);
+    // The word is no mistake from now on, in every forum. When the list
+    // cannot be written, the word still counts until the program closes and
+    // FileError says why. False for no word.
+    bool addToPersonalList(const QString &word);
+
+signals:
+    void dictionaryReady(const QString &id);
+    void dictionaryFailed(const QString &id);
+    // Words were ignored or added: what is underlined may have changed.
+    void acceptedWordsChanged();
+
+private:
+    void loaded(const QString &id, const std::shared_ptr<const SpellChecker> &checker);
+    void acceptedChanged();
+
+    Dictionaries m_dictionaries;
+    PersonalWordList m_personalWords;
+    QSet<QString> m_ignored;
+    // The personal words and the ignored ones, asked at every word.
+    QSet<QString> m_accepted;
+    QHash<QString, std::shared_ptr<const SpellChecker>> m_checkers;
+    QHash<QString, DictionaryState> m_states;
+};
