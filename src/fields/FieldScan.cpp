@@ -1,0 +1,73 @@
+#include "FieldScan.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace fields {
+namespace {
+
+std::u16string_view utf16(QStringView text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QStringView slice(QStringView text, std::size_t begin, std::size_t end)
+{
+    return text.sliced(qsizetype(begin), qsizetype(end - begin));
+}
+
+} // namespace
+
+FieldScan scan(QStringView text)
+{
+    FieldScan result;
+    // Texts repeat their fields as written: the names as written are looked
+    // up first, so that only a new spelling is case-folded.
+    std::unordered_map<std::u16string_view, int> byWriting;
+    QHash<QString, int> byKey;
+    const std::u16string_view units = utf16(text);
+    render::forEachFieldPiece(units, [&](const render::FieldPiece &piece) {
+        Occurrence occurrence{piece, -1};
+        if (piece.kind == render::FieldPiece::Kind::Field) {
+            const std::u16string_view written = units.substr(piece.nameBegin, piece.nameEnd - piece.nameBegin);
+            auto known = byWriting.find(written);
+            if (known == byWriting.end()) {
+                const QString name = slice(text, piece.nameBegin, piece.nameEnd).toString();
+                const QString key = name.toCaseFolded();
+                int index = byKey.value(key, -1);
+                if (index < 0) {
+                    index = int(result.fields.size());
+                    byKey.insert(key, index);
+                    result.fields.append(Field{name, key, std::nullopt, builtInNamed(key)});
+                }
+                known = byWriting.emplace(written, index).first;
+            }
+            occurrence.field = known->second;
+            Field &field = result.fields[occurrence.field];
+            if (piece.hasDefault && !field.defaultValue)
+                field.defaultValue = slice(text, piece.defaultBegin, piece.defaultEnd).toString();
+        }
+        result.occurrences.append(occurrence);
+    });
+    return result;
+}
+
+QList<int> FieldScan::asked() const
+{
+    QList<int> indexes;
+    for (int k = 0; k < fields.size() && indexes.size() < kMaxAskedFields; ++k)
+        if (fields[k].builtIn == BuiltIn::None)
+            indexes.append(k);
+    return indexes;
+}
+
+int FieldScan::notAskedCount() const
+{
+    int askable = 0;
+    for (const Field &field : fields)
+        if (field.builtIn == BuiltIn::None)
+            ++askable;
+    return std::max(0, askable - kMaxAskedFields);
+}
+
+} // namespace fields

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace render {
+
+// The page with its fields shown as "{{name}}" in a span of class "field",
+// their defaults left out, and each "\{{" as two braces. A field inside an
+// HTML tag (a link's address) is shown without the span, which cannot stand
+// there. Throws PageTooLarge (see WorkingText.h) rather than outgrow
+// `sizeLimit` bytes.
+std::string showFields(std::string_view page, std::size_t sizeLimit);
+
+} // namespace render
