@@ -78,7 +78,15 @@ struct UiTextKey {
     X(ChercherIllisibles, "ChercherIllisibles", "%1 files could not be read.")                 \
     X(VerificationPeriodique, "VerificationPeriodique",                                       \
       "The system watches no more folders for this program: changes made to the store "       \
-      "elsewhere are looked for every two seconds.")
+      "elsewhere are looked for every two seconds.")                                        \
+    X(ChampsTitre, "ChampsTitre", "Fill in the fields")                                       \
+    X(ChampsAutres, "ChampsAutres",                                                           \
+      "%1 more fields are not asked: they take their default or stay as written.")            \
+    X(InsererChamp, "InsererChamp", "Insert a field")                                         \
+    X(NouveauChamp, "NouveauChamp", "New field\u2026")                                        \
+    X(NomChamp, "NomChamp", "Field name")                                                     \
+    X(NomChampRefuse, "NomChampRefuse",                                                       \
+      "A field name holds at most 40 characters: letters, digits, spaces, - and _.")
 
 namespace uitext {
 
