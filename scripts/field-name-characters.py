@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes src/render/FieldNameCharacters.cpp: the code points that field names
-may hold besides space, '-' and '_' (letters, marks and decimal digits of any
-script), as sorted ranges, from the Unicode data of this Python.
+"""Writes src/render/FieldNameCharacters.cpp: the code points beyond ASCII that
+field names may hold (letters, marks and decimal digits of any script), as
+sorted ranges, from the Unicode data of this Python.
 
     python3 scripts/field-name-characters.py > src/render/FieldNameCharacters.cpp
 """
@@ -9,7 +9,7 @@ import sys
 import unicodedata
 
 ranges = []
-for code_point in range(0x110000):
+for code_point in range(0x80, 0x110000):
     category = unicodedata.category(chr(code_point))
     if category[0] in "LM" or category == "Nd":
         if ranges and ranges[-1][1] == code_point - 1:
@@ -27,11 +27,8 @@ out.write("// Letters, marks and decimal digits.\nconstexpr CodePointRange kWord
 for first, last in ranges:
     out.write("    {0x%X, 0x%X},\n" % (first, last))
 out.write("};\n\n} // namespace\n\n")
-out.write("""bool isFieldNameCharacter(char32_t c)
+out.write("""bool isWordCharacterBeyondAscii(char32_t c)
 {
-    if (c < 0x80)
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
-               c == '-' || c == '_';
     const auto after = std::upper_bound(std::begin(kWordCharacters), std::end(kWordCharacters), c,
                                         [](char32_t value, const CodePointRange &range) { return value < range.first; });
     return after != std::begin(kWordCharacters) && c <= std::prev(after)->last;

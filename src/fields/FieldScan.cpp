@@ -1,7 +1,8 @@
 #include "FieldScan.h"
 
+#include <QHash>
+
 #include <string_view>
-#include <unordered_map>
 
 namespace fields {
 namespace {
@@ -23,16 +24,16 @@ FieldScan scan(QStringView text)
     FieldScan result;
     // Texts repeat their fields as written: the names as written are looked
     // up first, so that only a new spelling is case-folded.
-    std::unordered_map<std::u16string_view, int> byWriting;
+    QHash<QStringView, int> byWriting;
     QHash<QString, int> byKey;
     const std::u16string_view units = utf16(text);
     render::forEachFieldPiece(units, [&](const render::FieldPiece &piece) {
         Occurrence occurrence{piece, -1};
         if (piece.kind == render::FieldPiece::Kind::Field) {
-            const std::u16string_view written = units.substr(piece.nameBegin, piece.nameEnd - piece.nameBegin);
-            auto known = byWriting.find(written);
-            if (known == byWriting.end()) {
-                const QString name = slice(text, piece.nameBegin, piece.nameEnd).toString();
+            const QStringView written = slice(text, piece.nameBegin, piece.nameEnd);
+            auto known = byWriting.constFind(written);
+            if (known == byWriting.constEnd()) {
+                const QString name = written.toString();
                 const QString key = name.toCaseFolded();
                 int index = byKey.value(key, -1);
                 if (index < 0) {
@@ -40,9 +41,9 @@ FieldScan scan(QStringView text)
                     byKey.insert(key, index);
                     result.fields.append(Field{name, key, std::nullopt, builtInNamed(key)});
                 }
-                known = byWriting.emplace(written, index).first;
+                known = byWriting.insert(written, index);
             }
-            occurrence.field = known->second;
+            occurrence.field = *known;
             Field &field = result.fields[occurrence.field];
             if (piece.hasDefault && !field.defaultValue)
                 field.defaultValue = slice(text, piece.defaultBegin, piece.defaultEnd).toString();

@@ -48,6 +48,7 @@ FieldsDialog::FieldsDialog(const QList<FieldPrompt> &prompts, int notAskedCount,
     scroll->setWidget(form);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto *layout = new QVBoxLayout(this);
@@ -90,6 +91,18 @@ void FieldsDialog::showEvent(QShowEvent *event)
         return;
     m_edits.first()->setFocus();
     m_edits.first()->selectAll();
+}
+
+AskValues askInDialog(const FieldsDialogTexts &texts, int scalePercent, QWidget *parent, RunDialog run)
+{
+    if (!run)
+        run = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
+    return [=](const QList<FieldPrompt> &prompts, int notAskedCount) -> std::optional<QStringList> {
+        FieldsDialog dialog(prompts, notAskedCount, texts, scalePercent, parent);
+        if (!run(dialog))
+            return std::nullopt;
+        return dialog.values();
+    };
 }
 
 } // namespace fields

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -41,5 +43,12 @@ protected:
 private:
     QList<QLineEdit *> m_edits;
 };
+
+// Shows a dialog modally and tells whether it was accepted.
+using RunDialog = std::function<bool(QDialog &dialog)>;
+
+// The copy's way of asking: a FieldsDialog over `parent`, shown by `run`
+// (QDialog::exec unless the caller shows its dialogs another way).
+AskValues askInDialog(const FieldsDialogTexts &texts, int scalePercent, QWidget *parent, RunDialog run = {});
 
 } // namespace fields

@@ -14,9 +14,6 @@ struct CodePointRange {
 
 // Letters, marks and decimal digits.
 constexpr CodePointRange kWordCharacters[] = {
-    {0x30, 0x39},
-    {0x41, 0x5A},
-    {0x61, 0x7A},
     {0xAA, 0xAA},
     {0xB5, 0xB5},
     {0xBA, 0xBA},
@@ -765,11 +762,8 @@ constexpr CodePointRange kWordCharacters[] = {
 
 } // namespace
 
-bool isFieldNameCharacter(char32_t c)
+bool isWordCharacterBeyondAscii(char32_t c)
 {
-    if (c < 0x80)
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
-               c == '-' || c == '_';
     const auto after = std::upper_bound(std::begin(kWordCharacters), std::end(kWordCharacters), c,
                                         [](char32_t value, const CodePointRange &range) { return value < range.first; });
     return after != std::begin(kWordCharacters) && c <= std::prev(after)->last;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // The fields of a canned speech: "{{name}}" or "{{name|default}}", filled in
@@ -54,8 +55,11 @@ bool readField(std::basic_string_view<Char> text, std::size_t at, FieldPiece &pi
     std::size_t k = at + 2;
     std::size_t characters = 0;
     while (k < size && text[k] != Char('|') && !closesAt(k)) {
+        // Most names are ASCII: decoded only when they are not.
+        const auto unit = static_cast<std::make_unsigned_t<Char>>(text[k]);
         std::size_t units = 1;
-        if (++characters > kFieldNameMaxLength || !isFieldNameCharacter(decodeAt(text, k, units)))
+        const char32_t c = unit < 0x80 ? char32_t(unit) : decodeAt(text, k, units);
+        if (++characters > kFieldNameMaxLength || !isFieldNameCharacter(c))
             return false;
         k += units;
     }
