@@ -53,6 +53,16 @@ FieldScan scan(QStringView text)
     return result;
 }
 
+QList<Span> fieldSpans(QStringView line)
+{
+    QList<Span> spans;
+    render::forEachFieldPiece(utf16(line), [&](const render::FieldPiece &piece) {
+        if (piece.kind == render::FieldPiece::Kind::Field)
+            spans.append({qsizetype(piece.begin), qsizetype(piece.end - piece.begin)});
+    });
+    return spans;
+}
+
 QList<int> FieldScan::asked() const
 {
     QList<int> indexes;

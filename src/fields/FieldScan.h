@@ -35,8 +35,9 @@ struct FieldScan {
     QList<Field> fields;           // in order of first appearance
     QList<Occurrence> occurrences; // in the order of the text
 
-    // Nothing to fill: the text is copied as it is.
-    bool isPlain() const { return occurrences.isEmpty(); }
+    // No field: the text is copied as it is, "\{{" included, as before
+    // fields existed.
+    bool isPlain() const { return fields.isEmpty(); }
     // The fields that the dialog asks (not built in), the first
     // kMaxAskedFields of them, as indexes into `fields`.
     QList<int> asked() const;
@@ -45,5 +46,15 @@ struct FieldScan {
 };
 
 FieldScan scan(QStringView text);
+
+struct Span {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    friend bool operator==(const Span &, const Span &) = default;
+};
+
+// Where the fields of a line stand, for the editor's colouring, which goes
+// block by block: no field spans a line break.
+QList<Span> fieldSpans(QStringView line);
 
 } // namespace fields

@@ -11,8 +11,9 @@
 // when the text is copied. A name holds letters of any script, digits,
 // spaces, '-' and '_', at most kFieldNameMaxLength of them; a default holds no
 // line break and no "{{". Anything else between double braces is plain text.
-// "\{{" stands for two literal braces: the backslash goes when the text is
-// filled, and the braces never open a field.
+// "\{{" stands for two literal braces: they never open a field, and the
+// backslash goes when a text with fields is filled. A text without fields is
+// copied as it was written, backslash included.
 //
 // One scanner serves the UTF-8 text of the preview page and the UTF-16 text
 // of the editor; positions are counted in the code units of the text given.

@@ -22,9 +22,11 @@ bool opensTag(std::string_view page, std::size_t at)
 
 // Walks the page once, giving `out` the pieces of the shown page in order;
 // measured first, then written, so that a refused page is never built.
+// Gives the number of fields shown.
 template <class Out>
-void showInto(std::string_view page, Out &&out)
+std::size_t showInto(std::string_view page, Out &&out)
 {
+    std::size_t fields = 0;
     bool inTag = false;
     std::size_t copied = 0;
     const auto copyUpTo = [&](std::size_t until) {
@@ -39,6 +41,7 @@ void showInto(std::string_view page, Out &&out)
     forEachFieldPiece(page, [&](const FieldPiece &piece) {
         copyUpTo(piece.begin);
         if (piece.kind == FieldPiece::Kind::Field) {
+            ++fields;
             if (!inTag)
                 out(kSpanOpen);
             out("{{");
@@ -52,6 +55,7 @@ void showInto(std::string_view page, Out &&out)
         copied = piece.end;
     });
     copyUpTo(page.size());
+    return fields;
 }
 
 } // namespace
@@ -59,7 +63,8 @@ void showInto(std::string_view page, Out &&out)
 std::string showFields(std::string_view page, std::size_t sizeLimit)
 {
     std::size_t size = 0;
-    showInto(page, [&](std::string_view part) { size += part.size(); });
+    if (showInto(page, [&](std::string_view part) { size += part.size(); }) == 0)
+        return std::string(page);
     if (size > sizeLimit)
         throw PageTooLarge(PageTooLarge::Bound::Size, sizeLimit);
     std::string shown;

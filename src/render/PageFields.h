@@ -7,7 +7,8 @@
 namespace render {
 
 // The page with its fields shown as "{{name}}" in a span of class "field",
-// their defaults left out, and each "\{{" as two braces. A field inside an
+// their defaults left out, and each "\{{" as the two braces that the copy
+// gives; a page without fields is copied as written, and shown so. A field inside an
 // HTML tag (a link's address) is shown without the span, which cannot stand
 // there. Throws PageTooLarge (see WorkingText.h) rather than outgrow
 // `sizeLimit` bytes.

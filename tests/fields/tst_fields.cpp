@@ -75,6 +75,7 @@ class FieldsTest : public QObject
 private slots:
     void listsEachFieldOnce_data();
     void listsEachFieldOnce();
+    void spansForTheEditor();
     void fills_data();
     void fills();
     void builtInsInTheInterfaceLanguage_data();
@@ -96,7 +97,7 @@ void FieldsTest::listsEachFieldOnce_data()
     QTest::addColumn<bool>("plain");
 
     QTest::newRow("no field") << "Bonjour {x}" << QStringList{} << true;
-    QTest::newRow("escape only") << "\\{{x}}" << QStringList{} << false;
+    QTest::newRow("escape only") << "\\{{x}}" << QStringList{} << true;
     QTest::newRow("case-insensitive, first spelling and first default")
         << "{{Pseudo}} et {{pseudo|membre}} puis {{PSEUDO|autre}}" << QStringList{"Pseudo=membre"} << false;
     QTest::newRow("order of first appearance") << "{{b}} {{a}} {{ b }}" << QStringList{"b", "a"} << false;
@@ -116,6 +117,12 @@ void FieldsTest::listsEachFieldOnce()
     const FieldScan found = scan(text);
     QCOMPARE(described(found), fields);
     QCOMPARE(found.isPlain(), plain);
+}
+
+void FieldsTest::spansForTheEditor()
+{
+    QCOMPARE(fieldSpans(u"[url={{lien}}]{{titre|x}}[/url] \\{{a}} {{}}"), (QList<Span>{{5, 8}, {14, 11}}));
+    QCOMPARE(fieldSpans(u"sans champ"), QList<Span>{});
 }
 
 void FieldsTest::fills_data()
@@ -220,7 +227,7 @@ void FieldsTest::copyWithoutFieldsToAskAsksNothing_data()
     QTest::addColumn<QString>("copied");
     QTest::newRow("no field: the text as it is") << "a \\ b {c} {{}}\r\n" << "a \\ b {c} {{}}\r\n";
     QTest::newRow("built-ins only") << "{{fecha}} {{hora}}" << "24/05/2026 14:05";
-    QTest::newRow("escape only") << "\\{{x}}" << "{{x}}";
+    QTest::newRow("escape only: the text as it is") << "\\{{x}}" << "\\{{x}}";
 }
 
 void FieldsTest::copyWithoutFieldsToAskAsksNothing()

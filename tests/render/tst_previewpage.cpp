@@ -263,7 +263,8 @@ void PreviewPageTest::showsFieldsInAMarkedSpan_data()
                                                 << "a < b <span class=\"field\">{{x}}</span>" + br;
     QTest::newRow("non-Latin name") << QByteArray("{{\xd0\xb8\xd0\xbc\xd1\x8f}}")
                                     << "<span class=\"field\">{{\xd0\xb8\xd0\xbc\xd1\x8f}}</span>" + br;
-    QTest::newRow("escape") << QByteArray("\\{{pseudo}}") << "{{pseudo}}" + br;
+    QTest::newRow("escape") << QByteArray("\\{{pseudo}} {{a}}") << "{{pseudo}} <span class=\"field\">{{a}}</span>" + br;
+    QTest::newRow("escape without fields") << QByteArray("\\{{pseudo}}") << "\\{{pseudo}}" + br;
     QTest::newRow("not fields") << QByteArray("{{}} {x} {{a.b}}") << "{{}} {x} {{a.b}}" + br;
 }
 
