@@ -83,7 +83,15 @@ struct UiTextKey {
       "No dictionary of this language is installed: apt install %1")                          \
     X(MotPersoNonEcrit, "MotPersoNonEcrit",                                                   \
       "The word could not be added to your personal word list (%1); it is accepted until the " \
-      "program closes.")
+      "program closes.")                                                                      \
+    X(ChampsTitre, "ChampsTitre", "Fill in the fields")                                       \
+    X(ChampsAutres, "ChampsAutres",                                                           \
+      "%1 more fields are not asked: they take their default or stay as written.")            \
+    X(InsererChamp, "InsererChamp", "Insert a field")                                         \
+    X(NouveauChamp, "NouveauChamp", "New field\u2026")                                        \
+    X(NomChamp, "NomChamp", "Field name")                                                     \
+    X(NomChampRefuse, "NomChampRefuse",                                                       \
+      "A field name holds at most 40 characters: letters, digits, spaces, - and _.")
 
 namespace uitext {
 

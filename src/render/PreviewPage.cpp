@@ -1,5 +1,6 @@
 #include "PreviewPage.h"
 
+#include "PageFields.h"
 #include "PageMarkup.h"
 #include "WorkingText.h"
 
@@ -245,8 +246,10 @@ std::string previewPage(std::string_view editorText, const PreviewCaptions &capt
 {
     WorkingText page(joined({pageHeader(), editorText, "\r\n"}), sizeLimit);
     convert(page, captions);
-    page.append(pageFooter());
-    return page.release();
+    // Fields last, so that the chain sees a field's braces as the text it is.
+    WorkingText shown(showFields(page.text(), sizeLimit), sizeLimit);
+    shown.append(pageFooter());
+    return shown.release();
 }
 
 } // namespace render

@@ -17,13 +17,14 @@ declare -A allowed=(
     [prompt]="platform"
     [i18n]=""
     [spell]="platform store render i18n"
+    [fields]="render"
     [app]="*"
 )
 # library target: its folder.
 declare -A folder_of=(
     [tq_codec]=platform [tq_platform]=platform [tq_render]=render [tq_store]=store
     [tq_find]=find [tq_bbcode]=bbcode [tq_editor]=editor [tq_prompt]=prompt
-    [tq_i18n]=i18n [tq_spell]=spell [tq_ui]=app
+    [tq_i18n]=i18n [tq_spell]=spell [tq_fields]=fields [tq_ui]=app
 )
 
 faults=0

@@ -11,6 +11,7 @@ const QByteArray kHeader =
     "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\"><html xmlns=\"http://www.w3.org/1999/xhtml\">"
     "<head> <meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\" />"
     "<style type=\"text/css\">  body{font-family: Verdana, Arial, Helvetica, sans-serif;\tfont-size: 12px; };"
+    " span.field{background: #fff0b3; color: #6b4f00;}"
     "</style> <title>Tessaloquin</title></head><body>";
 const QByteArray kFooter = "</body></html>";
 
@@ -56,6 +57,9 @@ private slots:
     void captionsHeadBlocksWhenTheirStepRuns();
     void spoilerIconIsInline();
     void stopsAtTheSizeBound();
+    void showsFieldsInAMarkedSpan_data();
+    void showsFieldsInAMarkedSpan();
+    void markingFieldsStopsAtTheSizeBound();
     void nestedLinksDoubleUntilTheBound();
     void stopsWhenTagRoundsRewriteThePageTooOften();
 };
@@ -239,6 +243,47 @@ void PreviewPageTest::stopsAtTheSizeBound()
     QCOMPARE(render::previewPage(text, {}, full.size()), full);
     QVERIFY_THROWS_EXCEPTION(render::PageTooLarge, render::previewPage(text, {}, full.size() - 1));
     QVERIFY_THROWS_EXCEPTION(render::PageTooLarge, render::previewPage(std::string(200, 'x'), {}, 100));
+}
+
+void PreviewPageTest::showsFieldsInAMarkedSpan_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray br = "<br>\r\n";
+    QTest::newRow("field") << QByteArray("Bonjour {{pseudo}} !")
+                           << "Bonjour <span class=\"field\">{{pseudo}}</span> !" + br;
+    QTest::newRow("default left out") << QByteArray("{{ pseudo |[b]membre[/b]}}")
+                                      << "<span class=\"field\">{{pseudo}}</span>" + br;
+    QTest::newRow("in bold") << QByteArray("[b]{{nom}}[/b]") << "<b><span class=\"field\">{{nom}}</span></b>" + br;
+    QTest::newRow("link address and text") << QByteArray("[url={{lien}}]{{titre}}[/url]")
+                                           << "<a href=\"{{lien}}\"><span class=\"field\">{{titre}}</span></a>" + br;
+    QTest::newRow("bare link") << QByteArray("[url]{{lien}}[/url]")
+                               << "<a href=\"{{lien}}\"><span class=\"field\">{{lien}}</span></a>" + br;
+    QTest::newRow("less-than sign in the text") << QByteArray("a < b {{x}}")
+                                                << "a < b <span class=\"field\">{{x}}</span>" + br;
+    QTest::newRow("non-Latin name") << QByteArray("{{\xd0\xb8\xd0\xbc\xd1\x8f}}")
+                                    << "<span class=\"field\">{{\xd0\xb8\xd0\xbc\xd1\x8f}}</span>" + br;
+    QTest::newRow("escape") << QByteArray("\\{{pseudo}} {{a}}") << "{{pseudo}} <span class=\"field\">{{a}}</span>" + br;
+    QTest::newRow("escape without fields") << QByteArray("\\{{pseudo}}") << "\\{{pseudo}}" + br;
+    QTest::newRow("not fields") << QByteArray("{{}} {x} {{a.b}}") << "{{}} {x} {{a.b}}" + br;
+}
+
+void PreviewPageTest::showsFieldsInAMarkedSpan()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, body);
+    QCOMPARE(preview(text), page(body));
+}
+
+void PreviewPageTest::markingFieldsStopsAtTheSizeBound()
+{
+    // The converted text fits this bound; with the span around its field it
+    // is one byte too large, before the footer is added.
+    const std::string text = "{{a}}";
+    const std::string full = render::previewPage(text, {});
+    QCOMPARE(render::previewPage(text, {}, full.size()), full);
+    const std::size_t oneShort = full.size() - std::size_t(kFooter.size()) - 1;
+    QVERIFY_THROWS_EXCEPTION(render::PageTooLarge, render::previewPage(text, {}, oneShort));
 }
 
 void PreviewPageTest::nestedLinksDoubleUntilTheBound()

@@ -25,6 +25,7 @@ const QByteArray kHeader =
     "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\"><html xmlns=\"http://www.w3.org/1999/xhtml\">"
     "<head> <meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\" />"
     "<style type=\"text/css\">  body{font-family: Verdana, Arial, Helvetica, sans-serif;\tfont-size: 12px; };"
+    " span.field{background: #fff0b3; color: #6b4f00;}"
     "</style> <title>Tessaloquin</title></head><body>";
 const QByteArray kFooter = "</body></html>";
 
