@@ -403,7 +403,7 @@ public:
             const DocumentName &name = file.name;
             m_names.push_back(name);
             m_textStarts.push_back(m_texts.size());
-            m_texts += *file.folded;
+            m_texts += file.folded->text;
             m_texts += '\0';
             m_headingStarts.push_back(m_headings.size());
             m_headings += textfold::foldName(name.isSubcat() ? name.title + u' ' + name.extension : name.title);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -105,7 +106,7 @@ struct FileReading {
         if (!stamp)
             return;
         // Decoded as the editor decodes; line ends do not matter once folded.
-        file = IndexedFile{name, *stamp, textfold::foldFile(bytes)};
+        file = IndexedFile{name, *stamp, FoldedText::of(name, textfold::foldFile(bytes))};
     }
 };
 
@@ -124,7 +125,13 @@ struct ForumReading {
                              knownStamp == known.constEnd() ? std::nullopt : std::optional(*knownStamp),
                              std::nullopt});
         };
-        for (const store::CannedEntry &canned : store::cannedEntries(root + forum)) {
+        const QList<store::CannedEntry> entries = store::cannedEntries(root + forum);
+        if (scope.kind != IndexScope::Kind::Canned)
+            files.reserve(std::accumulate(entries.begin(), entries.end(), size_t(0),
+                                          [](size_t sum, const store::CannedEntry &canned) {
+                                              return sum + 1 + size_t(canned.subcats.size());
+                                          }));
+        for (const store::CannedEntry &canned : entries) {
             if (scope.kind == IndexScope::Kind::Canned && canned.title != scope.title)
                 continue;
             toRead(canned.title, QStringLiteral("txt"));
