@@ -231,6 +231,8 @@ double since(std::chrono::steady_clock::time_point start)
 
 void BM_IndexBuild(benchmark::State &state)
 {
+    // Written before: the first build is timed like the others.
+    store(cannedCount(state));
     const double start = processorSeconds();
     for (auto _ : state) {
         const TextIndex index = buildIndex(cannedCount(state));

@@ -185,6 +185,8 @@ IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps
     });
     if (stop.load(std::memory_order_relaxed))
         return update;
+    update.files.reserve(std::accumulate(forums.begin(), forums.end(), size_t(0),
+                                         [](size_t sum, const ForumReading &forum) { return sum + forum.files.size(); }));
     for (ForumReading &forum : forums) {
         for (FileReading &reading : forum.files) {
             if (reading.file)
