@@ -231,6 +231,8 @@ double since(std::chrono::steady_clock::time_point start)
 
 void BM_IndexBuild(benchmark::State &state)
 {
+    // Written before: the first build is timed like the others.
+    store(cannedCount(state));
     const double start = processorSeconds();
     for (auto _ : state) {
         const TextIndex index = buildIndex(cannedCount(state));
@@ -403,7 +405,7 @@ public:
             const DocumentName &name = file.name;
             m_names.push_back(name);
             m_textStarts.push_back(m_texts.size());
-            m_texts += *file.folded;
+            m_texts += file.folded->text;
             m_texts += '\0';
             m_headingStarts.push_back(m_headings.size());
             m_headings += textfold::foldName(name.heading());

@@ -59,6 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Input input = readInput(data, size);
     const QString &text = input.text;
 
+    // Any bytes may be a file: the index folds them without decoding them first.
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    require(textfold::foldFile(bytes) == textfold::fold(QString::fromStdString(textcodec::decode(bytes).utf8)),
+            "a file's bytes fold as their text");
+
     std::vector<textfold::SourceSpan> sources;
     const std::string folded = textfold::fold(text, sources);
     require(isWellFolded(folded), "a text folds to the folded form");

@@ -1,6 +1,7 @@
 #include "IndexUpdate.h"
 
 #include "ListOrder.h"
+#include "TextFolding.h"
 
 int compareListed(const DocumentName &a, const DocumentName &b)
 {
@@ -11,6 +12,14 @@ int compareListed(const DocumentName &a, const DocumentName &b)
     if (a.isSubcat() != b.isSubcat())
         return a.isSubcat() ? 1 : -1;
     return findorder::compareByListOrder(a.extension, b.extension);
+}
+
+FoldedText FoldedText::of(const DocumentName &name, std::string folded)
+{
+    FoldedText made{std::move(folded), textfold::foldName(name.heading()), {}};
+    letterpairs::addBuckets(made.heading, made.buckets);
+    letterpairs::addBuckets(made.text, made.buckets);
+    return made;
 }
 
 bool IndexScope::covers(const IndexScope &other) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LetterPairs.h"
+
 #include <QString>
 
 #include <optional>
@@ -53,13 +55,25 @@ struct IndexScope {
     friend bool operator==(const IndexScope &, const IndexScope &) = default;
 };
 
+// A file's text made ready for the index, in the thread that read it: folded,
+// with the folded heading that a title match is tested against (the title,
+// and the subcategory's name for a subcategory file), and the letter-pair
+// buckets of both.
+struct FoldedText {
+    std::string text;
+    std::string heading;
+    letterpairs::BucketSet buckets{};
+
+    static FoldedText of(const DocumentName &name, std::string folded);
+};
+
 // A file as a reading found it.
 struct IndexedFile {
     DocumentName name;
     FileStamp stamp;
-    // The folded text; none when the file had the stamp the reading was told
-    // of, so the index keeps what it holds.
-    std::optional<std::string> folded;
+    // None when the file had the stamp the reading was told of, so the index
+    // keeps what it holds.
+    std::optional<FoldedText> folded;
 };
 
 // What one reading found in its scope: every file there, in list order.

@@ -13,4 +13,9 @@ std::vector<quint16> bucketsOf(std::string_view term)
     return buckets;
 }
 
+void addBuckets(std::string_view text, BucketSet &set)
+{
+    forEachBucket(text, [&set](quint16 bucket) { set[bucket / 64] |= quint64(1) << (bucket % 64); });
+}
+
 } // namespace letterpairs

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -31,5 +32,9 @@ template <typename Mark> void forEachBucket(std::string_view text, Mark mark)
 
 // The buckets of `term`, each once.
 std::vector<quint16> bucketsOf(std::string_view term);
+
+// Which buckets a text has: one bit per bucket.
+using BucketSet = std::array<quint64, kBuckets / 64>;
+void addBuckets(std::string_view text, BucketSet &set);
 
 } // namespace letterpairs

@@ -145,7 +145,9 @@ void StoreIndex::takeReading()
         for (const WrittenText &text : written)
             if (std::optional<TextIndex> withText = next->withText(text.name, text.folded, text.stamp))
                 next = std::make_shared<const TextIndex>(std::move(*withText));
-        m_index = std::move(next);
+        // The index replaced may hold the whole store: given back to the
+        // system by a reading thread, not this one.
+        m_readers.start([replaced = std::exchange(m_index, std::move(next))] {});
         m_ready = m_ready || m_runningScope.kind == IndexScope::Kind::Store;
     }
     for (const WrittenText &text : written)

@@ -1,7 +1,6 @@
 #include "StoreReading.h"
 
 #include "TextFolding.h"
-#include "platform/TextCodec.h"
 #include "platform/TextFile.h"
 #include "store/StoreLayout.h"
 
@@ -9,6 +8,8 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <memory>
+#include <numeric>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,43 +47,42 @@ public:
         return ::fstatat(m_fd, name.constData(), &info, 0) == 0 ? stampFrom(info) : FileStamp();
     }
 
-    // The bytes of a regular file no larger than the editor opens, with the
-    // stamp of what was read; none when it cannot be read. Never waits on a
-    // named pipe.
-    std::optional<QByteArray> read(const QByteArray &name, FileStamp &stamp) const
+    // Reads into `bytes` a regular file no larger than the editor opens, and
+    // gives the stamp of what was read; none when it cannot be read. Never
+    // waits on a named pipe.
+    std::optional<FileStamp> read(const QByteArray &name, std::string &bytes) const
     {
         const int fd = ::openat(m_fd, name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0)
             return std::nullopt;
-        std::optional<QByteArray> bytes;
+        std::optional<FileStamp> stamp;
         struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= textfile::kLargestText) {
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= textfile::kLargestText
+            && readAll(fd, size_t(info.st_size), bytes))
             stamp = stampFrom(info);
-            bytes = readAll(fd, qsizetype(info.st_size));
-        }
         ::close(fd);
-        return bytes;
+        return stamp;
     }
 
 private:
-    static std::optional<QByteArray> readAll(int fd, qsizetype size)
+    static bool readAll(int fd, size_t size, std::string &bytes)
     {
-        QByteArray bytes(size, Qt::Uninitialized);
-        qsizetype done = 0;
+        bytes.resize(size);
+        size_t done = 0;
         while (done < size) {
-            const ssize_t got = ::read(fd, bytes.data() + done, size_t(size - done));
+            const ssize_t got = ::read(fd, bytes.data() + done, size - done);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
-                return std::nullopt;
+                return false;
             if (got == 0)
                 break;
-            done += got;
+            done += size_t(got);
         }
         // A file that shrank meanwhile is read as it now ends; its stamp
         // no longer matches, so the next look at the folder reads it again.
-        bytes.truncate(done);
-        return bytes;
+        bytes.resize(done);
+        return true;
     }
 
     int m_fd;
@@ -94,23 +94,62 @@ struct FileReading {
     std::optional<FileStamp> knownStamp;
     std::optional<IndexedFile> file;  // none when it could not be read
 
-    void run(const OpenFolder &folder)
+    // `bytes`: room for the file's bytes, kept from one file to the next.
+    void run(const OpenFolder &folder, std::string &bytes)
     {
         const QByteArray fileName = QFile::encodeName(name.fileName());
         if (knownStamp && *knownStamp == folder.stamp(fileName)) {
             file = IndexedFile{name, *knownStamp, std::nullopt};
             return;
         }
-        FileStamp stamp;
-        const std::optional<QByteArray> bytes = folder.read(fileName, stamp);
-        if (!bytes)
+        const std::optional<FileStamp> stamp = folder.read(fileName, bytes);
+        if (!stamp)
             return;
         // Decoded as the editor decodes; line ends do not matter once folded.
-        const textcodec::DecodedText text =
-            textcodec::decode(std::string_view(bytes->constData(), size_t(bytes->size())));
-        file = IndexedFile{name, stamp, textfold::fold(QString::fromStdString(text.utf8))};
+        file = IndexedFile{name, *stamp, FoldedText::of(name, textfold::foldFile(bytes))};
     }
 };
+
+// A forum folder's files, listed, then read.
+struct ForumReading {
+    QString forum;
+    std::unique_ptr<OpenFolder> folder;
+    std::vector<FileReading> files;
+
+    void list(const QString &root, const IndexScope &scope, const KnownStamps &known)
+    {
+        const auto toRead = [&](const QString &title, const QString &extension) {
+            DocumentName name{forum, title, extension};
+            const auto knownStamp = known.isEmpty() ? known.constEnd() : known.constFind(name.path());
+            files.push_back({std::move(name),
+                             knownStamp == known.constEnd() ? std::nullopt : std::optional(*knownStamp),
+                             std::nullopt});
+        };
+        const QList<store::CannedEntry> entries = store::cannedEntries(root + forum);
+        if (scope.kind != IndexScope::Kind::Canned)
+            files.reserve(std::accumulate(entries.begin(), entries.end(), size_t(0),
+                                          [](size_t sum, const store::CannedEntry &canned) {
+                                              return sum + 1 + size_t(canned.subcats.size());
+                                          }));
+        for (const store::CannedEntry &canned : entries) {
+            if (scope.kind == IndexScope::Kind::Canned && canned.title != scope.title)
+                continue;
+            toRead(canned.title, QStringLiteral("txt"));
+            for (const QString &subcat : canned.subcats)
+                toRead(canned.title, subcat);
+        }
+        folder = std::make_unique<OpenFolder>(root + forum);
+    }
+};
+
+// Files read one after the other by one thread: enough of them that handing
+// them out costs little beside reading them.
+struct FileRun {
+    const ForumReading *forum;
+    FileReading *begin;
+    FileReading *end;
+};
+constexpr qsizetype kFilesPerRun = 64;
 
 } // namespace
 
@@ -124,33 +163,32 @@ IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps
                  const std::atomic<bool> &stop, QThreadPool &pool)
 {
     IndexUpdate update{scope, {}, {}};
-    const QStringList forums =
+    const QStringList forumNames =
         scope.kind == IndexScope::Kind::Store ? store::forumFolders(root) : QStringList{scope.forum};
-    for (const QString &forum : forums) {
-        std::vector<FileReading> readings;
-        const auto toRead = [&](const QString &title, const QString &extension) {
-            DocumentName name{forum, title, extension};
-            const auto knownStamp = known.isEmpty() ? known.constEnd() : known.constFind(name.path());
-            readings.push_back({std::move(name),
-                                knownStamp == known.constEnd() ? std::nullopt : std::optional(*knownStamp),
-                                std::nullopt});
-        };
-        for (const store::CannedEntry &canned : store::cannedEntries(root + forum)) {
-            if (scope.kind == IndexScope::Kind::Canned && canned.title != scope.title)
-                continue;
-            toRead(canned.title, QStringLiteral("txt"));
-            for (const QString &subcat : canned.subcats)
-                toRead(canned.title, subcat);
-        }
-        // Every core reads: most of the time goes to waiting on the system.
-        const OpenFolder folder(root + forum);
-        QtConcurrent::blockingMap(&pool, readings, [&](FileReading &reading) {
-            if (!stop.load(std::memory_order_relaxed))
-                reading.run(folder);
-        });
-        if (stop.load(std::memory_order_relaxed))
-            return update;
-        for (FileReading &reading : readings) {
+    std::vector<ForumReading> forums(size_t(forumNames.size()));
+    for (size_t i = 0; i < forums.size(); ++i)
+        forums[i].forum = forumNames[qsizetype(i)];
+    // Every core lists and reads: most of the time goes to the system.
+    QtConcurrent::blockingMap(&pool, forums, [&](ForumReading &forum) {
+        if (!stop.load(std::memory_order_relaxed))
+            forum.list(root, scope, known);
+    });
+    std::vector<FileRun> runs;
+    for (ForumReading &forum : forums)
+        for (qsizetype at = 0; at < qsizetype(forum.files.size()); at += kFilesPerRun)
+            runs.push_back({&forum, forum.files.data() + at,
+                            forum.files.data() + std::min(at + kFilesPerRun, qsizetype(forum.files.size()))});
+    QtConcurrent::blockingMap(&pool, runs, [&](const FileRun &run) {
+        std::string bytes;
+        for (FileReading *reading = run.begin; reading != run.end && !stop.load(std::memory_order_relaxed); ++reading)
+            reading->run(*run.forum->folder, bytes);
+    });
+    if (stop.load(std::memory_order_relaxed))
+        return update;
+    update.files.reserve(std::accumulate(forums.begin(), forums.end(), size_t(0),
+                                         [](size_t sum, const ForumReading &forum) { return sum + forum.files.size(); }));
+    for (ForumReading &forum : forums) {
+        for (FileReading &reading : forum.files) {
             if (reading.file)
                 update.files.push_back(std::move(*reading.file));
             else

@@ -1,31 +1,32 @@
 #include "TextBlock.h"
 
-void TextBlock::put(int position, DocumentName name, const FileStamp &stamp, std::string_view heading,
-                    std::string_view folded)
+#include <bit>
+
+void TextBlock::put(int position, DocumentName name, const FileStamp &stamp, const FoldedText &folded)
 {
     Document &document = m_documents[size_t(position)];
     document.name = std::move(name);
     document.stamp = stamp;
-    document.heading = m_bytes.add(heading);
-    document.text = m_bytes.add(folded);
+    document.heading = m_bytes.add(folded.heading);
+    document.text = m_bytes.add(folded.text);
     m_used |= quint64(1) << position;
-    markPairs(position, true);
+    markPairs(position, folded.buckets);
 }
 
-void TextBlock::replaceText(int position, std::string_view folded, const FileStamp &stamp)
+void TextBlock::replaceText(int position, const FoldedText &folded, const FileStamp &stamp)
 {
-    markPairs(position, false);
+    clearPairs(position);
     Document &document = m_documents[size_t(position)];
     m_bytes.release(document.text);
-    document.text = m_bytes.add(folded);
+    document.text = m_bytes.add(folded.text);
     document.stamp = stamp;
-    markPairs(position, true);
+    markPairs(position, folded.buckets);
     compactIfWasteful();
 }
 
 void TextBlock::remove(int position)
 {
-    markPairs(position, false);
+    clearPairs(position);
     Document &document = m_documents[size_t(position)];
     m_bytes.release(document.heading);
     m_bytes.release(document.text);
@@ -44,17 +45,19 @@ quint64 TextBlock::mayHold(const std::vector<quint16> &buckets, quint64 among) c
     return among;
 }
 
-void TextBlock::markPairs(int position, bool set)
+void TextBlock::markPairs(int position, const letterpairs::BucketSet &buckets)
 {
     const quint64 bit = quint64(1) << position;
-    if (!set) {
-        for (quint64 &holders : m_pairs)
-            holders &= ~bit;
-        return;
-    }
-    const auto mark = [this, bit](quint16 bucket) { m_pairs[bucket] |= bit; };
-    letterpairs::forEachBucket(heading(position), mark);
-    letterpairs::forEachBucket(text(position), mark);
+    for (size_t word = 0; word < buckets.size(); ++word)
+        for (quint64 rest = buckets[word]; rest; rest &= rest - 1)
+            m_pairs[word * 64 + size_t(std::countr_zero(rest))] |= bit;
+}
+
+void TextBlock::clearPairs(int position)
+{
+    const quint64 bit = quint64(1) << position;
+    for (quint64 &holders : m_pairs)
+        holders &= ~bit;
 }
 
 void TextBlock::compactIfWasteful()

@@ -31,11 +31,10 @@ public:
     std::string_view heading(int position) const { return m_bytes.text(document(position).heading); }
     std::string_view text(int position) const { return m_bytes.text(document(position).text); }
 
-    // Puts a file at a free position. `heading` is what a title match is
-    // tested against.
-    void put(int position, DocumentName name, const FileStamp &stamp, std::string_view heading,
-             std::string_view folded);
-    void replaceText(int position, std::string_view folded, const FileStamp &stamp);
+    // Puts a file at a free position.
+    void put(int position, DocumentName name, const FileStamp &stamp, const FoldedText &folded);
+    // A new text for the file at `position`, whose heading stays.
+    void replaceText(int position, const FoldedText &folded, const FileStamp &stamp);
     void restamp(int position, const FileStamp &stamp) { m_documents[size_t(position)].stamp = stamp; }
     void remove(int position);
 
@@ -43,11 +42,14 @@ public:
     // `buckets`: the only ones that may hold a term with those buckets.
     quint64 mayHold(const std::vector<quint16> &buckets, quint64 among) const;
 
+    // Makes room for `bytes` more bytes of titles and texts.
+    void reserve(size_t bytes) { m_bytes.reserve(bytes); }
     // Gives back the room kept for texts to come.
     void trim() { m_bytes.trim(); }
 
 private:
-    void markPairs(int position, bool set);
+    void markPairs(int position, const letterpairs::BucketSet &buckets);
+    void clearPairs(int position);
     void compactIfWasteful();
 
     std::array<Document, kCapacity> m_documents;

@@ -1,5 +1,6 @@
 #include "TextFolding.h"
 
+#include "platform/TextCodec.h"
 #include "render/DialectTags.h"
 
 #include <QChar>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace textfold {
 namespace {
@@ -29,6 +31,8 @@ constexpr char32_t kTableEnd = 0x2500;
 // Longest tag taken as markup; a link in "[url=...]" fits.
 constexpr qsizetype kLongestTag = 512;
 constexpr qsizetype kLongestTagName = 16;
+constexpr qsizetype kShortestColour = 3;
+constexpr qsizetype kLongestColour = 8;
 
 FoldedForm formOf(const QByteArray &utf8)
 {
@@ -105,15 +109,86 @@ const std::vector<FoldedForm> &formTable()
     return table;
 }
 
-bool isAsciiAlphanumeric(QChar c)
+bool isAsciiAlphanumeric(char16_t c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
-bool isHexDigit(QChar c)
+bool isHexDigit(char16_t c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
+
+// The texts folded, read unit by unit: markup is found by its ASCII units,
+// which no other unit equals, and a character is read where a unit starts
+// one. Positions and lengths count units; reach() counts UTF-16 units, as
+// the longest tag is measured in the editor's text.
+class Utf16Units
+{
+public:
+    explicit Utf16Units(QStringView text) : m_text(text) {}
+    qsizetype size() const { return m_text.size(); }
+    char16_t operator[](qsizetype i) const { return m_text[i].unicode(); }
+    static int reach(char16_t) { return 1; }
+    static bool wellFormed(qsizetype, qsizetype) { return true; }
+    // The character at `i` and the units it takes; a lone surrogate is one.
+    std::optional<char32_t> characterAt(qsizetype i, qsizetype &width) const
+    {
+        const char16_t unit = m_text[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < size() && m_text[i + 1].isLowSurrogate()) {
+            width = 2;
+            return QChar::surrogateToUcs4(unit, m_text[i + 1].unicode());
+        }
+        width = 1;
+        return unit;
+    }
+
+private:
+    QStringView m_text;
+};
+
+class Windows1252Units
+{
+public:
+    explicit Windows1252Units(std::string_view bytes) : m_bytes(bytes) {}
+    qsizetype size() const { return qsizetype(m_bytes.size()); }
+    char16_t operator[](qsizetype i) const { return static_cast<unsigned char>(m_bytes[size_t(i)]); }
+    static int reach(char16_t) { return 1; }
+    static bool wellFormed(qsizetype, qsizetype) { return true; }
+    std::optional<char32_t> characterAt(qsizetype i, qsizetype &width) const
+    {
+        width = 1;
+        return textcodec::windows1252CodePoint(static_cast<unsigned char>(m_bytes[size_t(i)]));
+    }
+
+private:
+    std::string_view m_bytes;
+};
+
+class Utf8Units
+{
+public:
+    explicit Utf8Units(std::string_view bytes) : m_bytes(bytes) {}
+    qsizetype size() const { return qsizetype(m_bytes.size()); }
+    char16_t operator[](qsizetype i) const { return static_cast<unsigned char>(m_bytes[size_t(i)]); }
+    // A character beyond the first 65,536 takes two UTF-16 units.
+    static int reach(char16_t byte) { return (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1; }
+    // Whether the units from `from` to `to`, skipped as markup, are UTF-8.
+    bool wellFormed(qsizetype from, qsizetype to) const
+    {
+        return textcodec::isValidUtf8(m_bytes.substr(size_t(from), size_t(to - from)));
+    }
+    // None when the bytes are not UTF-8 there.
+    std::optional<char32_t> characterAt(qsizetype i, qsizetype &width) const
+    {
+        char32_t c = 0;
+        width = qsizetype(textcodec::utf8CodePointAt(m_bytes, size_t(i), c));
+        return width > 0 ? std::optional(c) : std::nullopt;
+    }
+
+private:
+    std::string_view m_bytes;
+};
 
 // A markup tag found in a text: its length, 0 when there is none, and
 // whether the page starts a line there.
@@ -122,53 +197,56 @@ struct TagMatch {
     bool breaksLine = false;
 };
 
-// The value of "[#FF0000]" and "[/#FF0000]", as the colour button writes it.
-bool isShortColour(QStringView digits)
-{
-    return digits.size() >= 3 && digits.size() <= 8 && std::all_of(digits.begin(), digits.end(), isHexDigit);
-}
-
 // The tag of a forum dialect that starts at `at` ("[b]", "[/color]",
 // "[url=...]", "[*]", "<gras>", "<br />", "<a href=...>"). A bracket holding
 // anything else ("[EDIT]", "[voir plus bas]", "<Important>") is words.
-TagMatch tagAt(QStringView text, qsizetype at)
+template <typename Units> TagMatch tagAt(const Units &text, qsizetype at)
 {
     const bool square = text[at] == u'[';
-    const QChar close = square ? u']' : u'>';
-    const qsizetype limit = std::min(text.size(), at + kLongestTag);
+    const char16_t close = square ? u']' : u'>';
+    const qsizetype size = text.size();
+    // The name is short: it lies well within the longest tag.
     qsizetype i = at + 1;
-    const bool closing = i < limit && text[i] == u'/';
+    const bool closing = i < size && text[i] == u'/';
     if (closing)
         ++i;
     const qsizetype nameStart = i;
-    if (square && i < limit && (text[i] == u'*' || text[i] == u'#'))
+    if (square && i < size && (text[i] == u'*' || text[i] == u'#'))
         ++i;
     else
-        while (i < limit && i - nameStart <= kLongestTagName && isAsciiAlphanumeric(text[i]))
+        while (i < size && i - nameStart <= kLongestTagName && isAsciiAlphanumeric(text[i]))
             ++i;
     if (i == nameStart || i - nameStart > kLongestTagName)
         return {};
     std::array<char, kLongestTagName> name{};
-    std::transform(text.begin() + nameStart, text.begin() + i, name.begin(), [](QChar c) { return c.toLatin1(); });
+    for (qsizetype k = nameStart; k < i; ++k)
+        name[size_t(k - nameStart)] = char(text[k]);
     const render::DialectTag *tag = render::findDialectTag(std::string_view(name.data(), size_t(i - nameStart)),
                                                           square ? render::TagBracket::Square : render::TagBracket::Angle);
     if (!tag)
         return {};
     const auto endingAt = [&](qsizetype end) { return TagMatch{end - at, tag->breaksLine}; };
     if (tag->name == "#") {
-        const qsizetype end = text.sliced(i, limit - i).indexOf(close);
-        return end >= 0 && isShortColour(text.sliced(i, end)) ? endingAt(i + end + 1) : TagMatch{};
+        // "[#FF0000]" and "[/#FF0000]", as the colour button writes them.
+        qsizetype end = i;
+        while (end < size && end - i <= kLongestColour && isHexDigit(text[end]))
+            ++end;
+        const qsizetype digits = end - i;
+        return end < size && text[end] == close && digits >= kShortestColour && digits <= kLongestColour
+                   ? endingAt(end + 1)
+                   : TagMatch{};
     }
-    if (i < limit && text[i] == close)
+    if (i < size && text[i] == close)
         return closing || tag->value != render::TagValue::Required ? endingAt(i + 1) : TagMatch{};
     // A value: "=..." in square brackets, attributes or a closing "/" in
     // angle brackets; on one line, without a bracket of the same kind.
-    if (closing || tag->value == render::TagValue::None || i >= limit)
+    if (closing || tag->value == render::TagValue::None || i >= size)
         return {};
     if (square ? text[i] != u'=' : text[i] != u' ' && text[i] != u'/')
         return {};
-    for (qsizetype j = i + 1; j < limit; ++j) {
-        const QChar c = text[j];
+    // `reach`: the UTF-16 units from `at` to `j`.
+    for (qsizetype j = i + 1, reach = j - at; j < size && reach < kLongestTag; reach += text.reach(text[j]), ++j) {
+        const char16_t c = text[j];
         if (c == close)
             return endingAt(j + 1);
         if (c == u'\n' || c == u'\r' || c == text[at])
@@ -180,10 +258,13 @@ TagMatch tagAt(QStringView text, qsizetype at)
 // `Record` tells whether to note where each byte comes from: the index folds
 // every text without, the results fold a few texts with. `Tags` tells
 // whether markup is left out: names are never markup.
-template <bool Record, bool Tags> std::string foldText(QStringView text, std::vector<SourceSpan> *sources)
+// False when `text` turns out not to be what its units say (bytes that are
+// not UTF-8); `out` is then incomplete.
+template <bool Record, bool Tags, typename Units>
+bool foldText(const Units &text, std::string &out, std::vector<SourceSpan> *sources)
 {
     const std::vector<FoldedForm> &table = formTable();
-    std::string out;
+    out.clear();
     out.reserve(size_t(text.size()));
     if constexpr (Record) {
         sources->clear();
@@ -192,24 +273,26 @@ template <bool Record, bool Tags> std::string foldText(QStringView text, std::ve
     bool afterBlank = true;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size;) {
-        const char16_t unit = text[i].unicode();
+        const char16_t unit = text[i];
         FoldedForm form;
         qsizetype width = 1;
         TagMatch tag;
         if (Tags && (unit == u'[' || unit == u'<'))
             tag = tagAt(text, i);
         if (tag.length > 0) {
+            if (!text.wellFormed(i, i + tag.length))
+                return false;
             // Words on either side of a line break stay apart.
             width = tag.length;
             if (tag.breaksLine)
                 form = table[u' '];
+        } else if (unit < 0x80) {
+            form = table[unit];
         } else {
-            char32_t c = unit;
-            if (QChar::isHighSurrogate(unit) && i + 1 < size && text[i + 1].isLowSurrogate()) {
-                c = QChar::surrogateToUcs4(unit, text[i + 1].unicode());
-                width = 2;
-            }
-            form = c < kTableEnd ? table[c] : computeForm(c);
+            const std::optional<char32_t> c = text.characterAt(i, width);
+            if (!c)
+                return false;
+            form = *c < kTableEnd ? table[*c] : computeForm(*c);
         }
         const SourceSpan span{i, i + width};
         i += width;
@@ -232,6 +315,13 @@ template <bool Record, bool Tags> std::string foldText(QStringView text, std::ve
         if constexpr (Record)
             sources->pop_back();
     }
+    return true;
+}
+
+template <bool Record, bool Tags> std::string foldUtf16(QStringView text, std::vector<SourceSpan> *sources)
+{
+    std::string out;
+    foldText<Record, Tags>(Utf16Units(text), out, sources);
     return out;
 }
 
@@ -239,17 +329,26 @@ template <bool Record, bool Tags> std::string foldText(QStringView text, std::ve
 
 std::string fold(QStringView text)
 {
-    return foldText<false, true>(text, nullptr);
+    return foldUtf16<false, true>(text, nullptr);
 }
 
 std::string fold(QStringView text, std::vector<SourceSpan> &sources)
 {
-    return foldText<true, true>(text, &sources);
+    return foldUtf16<true, true>(text, &sources);
+}
+
+std::string foldFile(std::string_view bytes)
+{
+    std::string out;
+    // Text of ASCII alone reads the same in both encodings.
+    if (!foldText<false, true>(Utf8Units(bytes), out, nullptr))
+        foldText<false, true>(Windows1252Units(bytes), out, nullptr);
+    return out;
 }
 
 std::string foldName(QStringView name)
 {
-    return foldText<false, false>(name, nullptr);
+    return foldUtf16<false, false>(name, nullptr);
 }
 
 } // namespace textfold

@@ -3,6 +3,7 @@
 #include <QStringView>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The form of a text that the find compares: lower case, without accents or
@@ -22,6 +23,9 @@ struct SourceSpan {
 std::string fold(QStringView text);
 // The same; `sources` receives the source span of each byte of the result.
 std::string fold(QStringView text, std::vector<SourceSpan> &sources);
+// The bytes of a file, decoded as textcodec::decode() decodes them: what
+// fold() gives of that text, without the text in between.
+std::string foldFile(std::string_view bytes);
 // A title or a subcategory's name: a name, never markup.
 std::string foldName(QStringView name);
 

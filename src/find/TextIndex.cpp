@@ -1,7 +1,6 @@
 #include "TextIndex.h"
 
 #include "ListOrder.h"
-#include "TextFolding.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,9 +8,17 @@
 
 namespace {
 
-std::string foldedHeading(const DocumentName &name)
+// The bytes that the files from `from` on would take in a new block: the
+// room it is given, so that it is filled without growing.
+size_t roomForBlock(std::vector<IndexedFile>::const_iterator from, std::vector<IndexedFile>::const_iterator end)
 {
-    return textfold::foldName(name.heading());
+    size_t room = 0;
+    for (int count = 0; from != end && count < TextBlock::kCapacity; ++from)
+        if (from->folded) {
+            room += from->folded->heading.size() + from->folded->text.size();
+            ++count;
+        }
+    return room;
 }
 
 // Where a document stands against a scope: below zero before it, zero inside.
@@ -58,8 +65,11 @@ TextIndex TextIndex::updated(IndexUpdate update) const
         } else if (c > 0) {
             // A file the reading was told of is one the index holds: readings
             // take turns and only they add or remove files.
-            if (found->folded)
+            if (found->folded) {
+                if (next.m_freeSlots.empty())
+                    next.addBlock(roomForBlock(found, update.files.end()));
                 merged.push_back(next.addDocument(std::move(*found)));
+            }
             ++found;
         } else {
             const qint32 slot = next.m_order[held++];
@@ -96,7 +106,7 @@ std::optional<TextIndex> TextIndex::withText(const DocumentName &name, std::stri
     TextIndex next = *this;
     next.m_ownBlocks.assign(next.m_blocks.size(), nullptr);
     TextBlock &block = next.ownBlock(*at);
-    block.replaceText(*at % TextBlock::kCapacity, folded, stamp);
+    block.replaceText(*at % TextBlock::kCapacity, FoldedText::of(name, std::string(folded)), stamp);
     block.trim();
     next.m_ownBlocks.clear();
     return next;
@@ -220,21 +230,23 @@ TextBlock &TextIndex::ownBlock(qint32 slot)
     return *m_ownBlocks[b];
 }
 
+void TextIndex::addBlock(size_t room)
+{
+    // Its positions are taken in order, the first next.
+    auto block = std::make_shared<TextBlock>();
+    block->reserve(room);
+    const qint32 first = qint32(m_blocks.size()) * TextBlock::kCapacity;
+    m_ownBlocks.push_back(block.get());
+    m_blocks.push_back(std::move(block));
+    for (qint32 slot = first + TextBlock::kCapacity - 1; slot >= first; --slot)
+        m_freeSlots.push_back(slot);
+}
+
 qint32 TextIndex::addDocument(IndexedFile &&file)
 {
-    if (m_freeSlots.empty()) {
-        // A new block: its positions are taken in order, the first now.
-        auto block = std::make_shared<TextBlock>();
-        const qint32 first = qint32(m_blocks.size()) * TextBlock::kCapacity;
-        m_ownBlocks.push_back(block.get());
-        m_blocks.push_back(std::move(block));
-        for (qint32 slot = first + TextBlock::kCapacity - 1; slot >= first; --slot)
-            m_freeSlots.push_back(slot);
-    }
     const qint32 slot = m_freeSlots.back();
     m_freeSlots.pop_back();
-    const std::string heading = foldedHeading(file.name);
-    ownBlock(slot).put(slot % TextBlock::kCapacity, std::move(file.name), file.stamp, heading, *file.folded);
+    ownBlock(slot).put(slot % TextBlock::kCapacity, std::move(file.name), file.stamp, *file.folded);
     return slot;
 }
 

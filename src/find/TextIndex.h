@@ -68,6 +68,9 @@ private:
     std::pair<size_t, size_t> rangeOf(const IndexScope &scope) const;
     // The block holding `slot`, made this index's own to change.
     TextBlock &ownBlock(qint32 slot);
+    // A block with `room` bytes for titles and texts, its positions free.
+    void addBlock(size_t room);
+    // At a free position.
     qint32 addDocument(IndexedFile &&file);
     void removeDocument(qint32 slot);
 

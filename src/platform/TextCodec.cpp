@@ -17,13 +17,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-char32_t windows1252ToCodePoint(unsigned char byte)
-{
-    if (byte >= 0x80 && byte <= 0x9F)
-        return kHighControls[byte - 0x80];
-    return byte;
-}
-
 // The Windows-1252 byte of a code point, or -1 when it has none.
 int codePointToWindows1252(char32_t cp)
 {
@@ -54,49 +47,12 @@ void appendUtf8(std::string &out, char32_t cp)
     }
 }
 
-// Length of the valid UTF-8 sequence at `pos`, or 0 when it is not one.
-size_t utf8SequenceLength(std::string_view s, size_t pos)
-{
-    const auto b0 = static_cast<unsigned char>(s[pos]);
-    if (b0 < 0x80)
-        return 1;
-    size_t len;
-    char32_t min;
-    if ((b0 & 0xE0) == 0xC0) { len = 2; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { len = 3; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { len = 4; min = 0x10000; }
-    else return 0;
-    if (pos + len > s.size())
-        return 0;
-    char32_t cp = b0 & (0x7F >> len);
-    for (size_t i = 1; i < len; ++i) {
-        const auto b = static_cast<unsigned char>(s[pos + i]);
-        if ((b & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
-}
-
-char32_t decodeUtf8At(std::string_view s, size_t pos, size_t len)
-{
-    const auto b0 = static_cast<unsigned char>(s[pos]);
-    if (len == 1)
-        return b0;
-    char32_t cp = b0 & (0x7F >> len);
-    for (size_t i = 1; i < len; ++i)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[pos + i]) & 0x3F);
-    return cp;
-}
-
 std::string windows1252ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     for (const char c : bytes)
-        appendUtf8(out, windows1252ToCodePoint(static_cast<unsigned char>(c)));
+        appendUtf8(out, windows1252CodePoint(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -106,10 +62,11 @@ bool utf8ToWindows1252(std::string_view utf8, std::string &out)
     out.clear();
     out.reserve(utf8.size());
     for (size_t pos = 0; pos < utf8.size();) {
-        const size_t len = utf8SequenceLength(utf8, pos);
+        char32_t cp = 0;
+        const size_t len = utf8CodePointAt(utf8, pos, cp);
         if (len == 0)
             return false;
-        const int byte = codePointToWindows1252(decodeUtf8At(utf8, pos, len));
+        const int byte = codePointToWindows1252(cp);
         if (byte < 0)
             return false;
         out += static_cast<char>(byte);
@@ -120,11 +77,47 @@ bool utf8ToWindows1252(std::string_view utf8, std::string &out)
 
 } // namespace
 
+char32_t windows1252CodePoint(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kHighControls[byte - 0x80];
+    return byte;
+}
+
+size_t utf8CodePointAt(std::string_view bytes, size_t pos, char32_t &codePoint)
+{
+    const auto b0 = static_cast<unsigned char>(bytes[pos]);
+    if (b0 < 0x80) {
+        codePoint = b0;
+        return 1;
+    }
+    size_t len;
+    char32_t min;
+    if ((b0 & 0xE0) == 0xC0) { len = 2; min = 0x80; }
+    else if ((b0 & 0xF0) == 0xE0) { len = 3; min = 0x800; }
+    else if ((b0 & 0xF8) == 0xF0) { len = 4; min = 0x10000; }
+    else return 0;
+    if (pos + len > bytes.size())
+        return 0;
+    char32_t cp = b0 & (0x7F >> len);
+    for (size_t i = 1; i < len; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[pos + i]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    codePoint = cp;
+    return len;
+}
+
 bool isValidUtf8(std::string_view bytes, bool *hasMultiByte)
 {
     bool multi = false;
     for (size_t pos = 0; pos < bytes.size();) {
-        const size_t len = utf8SequenceLength(bytes, pos);
+        char32_t cp = 0;
+        const size_t len = utf8CodePointAt(bytes, pos, cp);
         if (len == 0)
             return false;
         multi = multi || len > 1;
@@ -173,13 +166,13 @@ std::string toWindows1252WithReferences(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size());
     for (size_t pos = 0; pos < utf8.size();) {
-        size_t len = utf8SequenceLength(utf8, pos);
+        char32_t cp = 0;
+        const size_t len = utf8CodePointAt(utf8, pos, cp);
         if (len == 0) {
             // Not UTF-8: pass the byte through as it stands.
             out += utf8[pos++];
             continue;
         }
-        const char32_t cp = decodeUtf8At(utf8, pos, len);
         const int byte = codePointToWindows1252(cp);
         if (byte >= 0)
             out += static_cast<char>(byte);

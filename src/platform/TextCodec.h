@@ -35,4 +35,11 @@ std::string toWindows1252WithReferences(std::string_view utf8);
 
 bool isValidUtf8(std::string_view bytes, bool *hasMultiByte = nullptr);
 
+// One character at a time, for readers that decode as they go.
+// The character a Windows-1252 byte stands for, as decode() takes it.
+char32_t windows1252CodePoint(unsigned char byte);
+// The length of the valid UTF-8 sequence at `pos`, its character in
+// `codePoint`; 0 when no valid sequence starts there.
+size_t utf8CodePointAt(std::string_view bytes, size_t pos, char32_t &codePoint);
+
 } // namespace textcodec
