@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreLayout.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,14 +19,16 @@ struct FileStamp {
 };
 
 // One file of the store that the index holds: the main file of a canned
-// speech (extension "txt") or one of its subcategories (extension: its name).
+// speech (the main extension) or one of its subcategories (extension: its
+// name).
 struct DocumentName {
     QString forum;
     QString title;
     QString extension;
 
-    bool isSubcat() const { return extension != QLatin1String("txt"); }
-    QString fileName() const { return title + u'.' + extension; }
+    bool isSubcat() const { return extension != store::kMainExtension; }
+    QString subcat() const { return isSubcat() ? extension : QString(); }
+    QString fileName() const { return store::cannedFileName(title, subcat()); }
     // Relative to the store root.
     QString path() const { return forum + u'/' + fileName(); }
 };

@@ -138,7 +138,7 @@ IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps
         for (const store::CannedEntry &canned : store::cannedEntries(root + forum)) {
             if (scope.kind == IndexScope::Kind::Canned && canned.title != scope.title)
                 continue;
-            toRead(canned.title, QStringLiteral("txt"));
+            toRead(canned.title, store::kMainExtension);
             for (const QString &subcat : canned.subcats)
                 toRead(canned.title, subcat);
         }
