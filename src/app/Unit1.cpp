@@ -70,12 +70,11 @@ TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWid
     connectEvents();
     updateControlStates();
     connect(m_watcher, &StoreWatcher::changed, this, &TForm1::storeChanged);
+    // Before start-up, which gives it the button words of the language.
+    Form2 = new TForm2(this);
 
     m_startedUp = true;
     guarded([this] { FormCreate(); });
-    if (!m_startedUp)
-        return;
-    Form2 = new TForm2(this);
 }
 
 TForm1::~TForm1()
