@@ -151,13 +151,13 @@ const Store &store(int cannedCount)
     };
     const int perForum = cannedCount / int(std::size(kForums));
     for (int i = 0; i < cannedCount; ++i) {
-        const QString forum = store->root + QString::fromUtf8(kForums[i / perForum]) + u'/';
+        const QString forum = store->root + QString::fromUtf8(kForums[i / perForum]);
         QDir().mkpath(forum);
-        const QString title = forum + QString::fromStdString(maker.title(i));
-        write(title + QStringLiteral(".txt"));
+        const QString title = QString::fromStdString(maker.title(i));
+        write(store::cannedFile(forum, title));
         if (i % 10 == 0) {
-            write(title + QStringLiteral(".Court"));
-            write(title + QStringLiteral(".Long"));
+            write(store::cannedFile(forum, title, QStringLiteral("Court")));
+            write(store::cannedFile(forum, title, QStringLiteral("Long")));
         }
     }
     return *store;
@@ -493,7 +493,7 @@ void naiveKeystroke(const QString &root, const FindQuery &query)
     for (const QString &forum : store::forumFolders(root)) {
         for (const store::CannedEntry &canned : store::cannedEntries(root + forum)) {
             QStringList extensions = canned.subcats;
-            extensions.prepend(QStringLiteral("txt"));
+            extensions.prepend(store::kMainExtension);
             for (const QString &extension : extensions) {
                 const DocumentName name{forum, canned.title, extension};
                 std::string text;

@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "platform/Controls.h"
 #include "store/ChangeStamp.h"
+#include "store/StoreLayout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,13 +50,14 @@ public:
         const QString root = m_dir.path() + QStringLiteral("/Canneds/");
         QDir().mkpath(root + QStringLiteral("Big"));
         QDir().mkpath(root + QStringLiteral("Small"));
-        writeFile(root + QStringLiteral("Small/Only.txt"), "one");
+        writeFile(store::cannedFile(root + QStringLiteral("Small"), QStringLiteral("Only")), "one");
+        const QString big = root + QStringLiteral("Big");
         for (int i = 0; i < count; ++i) {
-            const QString title = root + QStringLiteral("Big/Answer %1").arg(i, 5, 10, QLatin1Char('0'));
-            writeFile(title + QStringLiteral(".txt"), "Hello,\r\nthis is a canned answer.\r\n");
+            const QString title = QStringLiteral("Answer %1").arg(i, 5, 10, QLatin1Char('0'));
+            writeFile(store::cannedFile(big, title), "Hello,\r\nthis is a canned answer.\r\n");
             if (i % 10 == 0) {
-                writeFile(title + QStringLiteral(".Short"), "Short answer.");
-                writeFile(title + QStringLiteral(".Long"), "A much longer answer.");
+                writeFile(store::cannedFile(big, title, QStringLiteral("Short")), "Short answer.");
+                writeFile(store::cannedFile(big, title, QStringLiteral("Long")), "A much longer answer.");
             }
         }
         writeFile(m_dir.path() + QStringLiteral("/langues.ini"),
@@ -142,12 +144,12 @@ void BM_RefreshAfterOutsideChanges(benchmark::State &state)
     auto window = openWindow(folder);
     window->Canned->setCurrentRow(3);
     window->SelectCanned(3);
-    const QString forum = folder.path() + QStringLiteral("Canneds/Big/");
+    const QString forum = folder.path() + QStringLiteral("Canneds/Big");
     bool present = false;
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < 100; ++i) {
-            const QString path = forum + QStringLiteral("From elsewhere %1.txt").arg(i);
+            const QString path = store::cannedFile(forum, QStringLiteral("From elsewhere %1").arg(i));
             if (present)
                 QFile::remove(path);
             else

@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include "prompt/NameRule.h"
 #include "prompt/Unit2.h"
 
 #include <QLineEdit>
@@ -13,9 +12,4 @@ TForm1::TitleAnswer TForm1::AskTitle(const QString &caption, const QString &init
     Form2->setCaptions(ValidateCaption, CancelCaption);
     dialogs().execTitlePrompt(Form2);
     return {Form2->Validated, Form2->Titre->text()};
-}
-
-bool TForm1::HasForbiddenChars() const
-{
-    return hasForbiddenChars(Form2->Titre->text());
 }

@@ -4,8 +4,10 @@
 #include "platform/Controls.h"
 #include "platform/SortedItems.h"
 #include "store/CannedFiles.h"
-#include "store/NameRules.h"
+#include "store/CommandRules.h"
+#include "store/NameCheck.h"
 #include "store/NewEntries.h"
+#include "store/StoreLayout.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -21,13 +23,6 @@ bool makeMainFile(const QString &path)
 {
     const int error = store::createEmptyFile(path);
     return error == 0 || (error == EEXIST && QFileInfo(path).isFile());
-}
-
-// A command on the selected row must not carry the open text into another
-// canned speech's files.
-bool selectedRowIsOpen(const TForm1 &form)
-{
-    return !form.openText().isOpen() || form.openText().title() == form.selectedCannedName();
 }
 
 } // namespace
@@ -52,20 +47,23 @@ void TForm1::AjouterunCannedSpeech1Click()
     if (!answer.validated)
         return;
     const QString title = answer.text;
-    // A file of that very name made since the scan is taken as it is below.
-    if (sorteditems::indexOf(Canned, title) >= 0 || store().titleTaken(title, title))
-        return;
-    if (HasForbiddenChars()) {
+    switch (nameCheck().newCanned(title)) {
+    case store::NameAnswer::Free:
+        break;
+    case store::NameAnswer::ForbiddenCharacter:
         dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
         return;
-    }
-    if (!store().fileNameFits(title + QStringLiteral(".txt"))) {
+    case store::NameAnswer::TooLong:
         dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
+        return;
+    case store::NameAnswer::Taken:
+    case store::NameAnswer::TakenInAnotherCase:
+    case store::NameAnswer::NamesACannedSpeech:
         return;
     }
     // The text being edited reaches its file before anything changes.
-    saveOpenText();
-    if (!makeMainFile(store().filePath(title + QStringLiteral(".txt")))) {
+    leaveOpenText(Leaving::ForACommand);
+    if (!makeMainFile(store().cannedFile(title))) {
         dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
         return;
     }
@@ -77,7 +75,7 @@ void TForm1::AjouterunCannedSpeech1Click()
 
 void TForm1::SupprimerleCannedSpeech1Click()
 {
-    if (Canned->currentRow() < 0 || !forumChosen() || !selectedRowIsOpen(*this)) {
+    if (!commandRules().selectedCannedChange()) {
         dialogs().showMessage(this, LocalText(uitext::ChoisirForum));
         return;
     }
@@ -93,44 +91,5 @@ void TForm1::SupprimerleCannedSpeech1Click()
     delete Canned->takeItem(Canned->currentRow());
     Canned->setCurrentRow(-1);
     // Deletions are for good: the text goes with its files.
-    openText().forget();
-    Canned2->clear();
-    SubcatList->clear();
-    updateControlStates();
-    followStore();
-}
-
-void TForm1::RenommerleCannedSpeech1Click()
-{
-    if (Canned->currentRow() < 0 || !forumChosen() || !selectedRowIsOpen(*this))
-        return;
-    const int row = Canned->currentRow();
-    const QString oldTitle = selectedCannedName();
-    const TitleAnswer answer = AskTitle(LocalText(uitext::RenC), oldTitle);
-    if (!answer.validated)
-        return;
-    const QString title = answer.text;
-    if (HasForbiddenChars()) {
-        dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
-        return;
-    }
-    // Its own name in another case is a rename like any other.
-    if (title == oldTitle || store().titleTaken(title, oldTitle)
-        || store::nameTaken(sorteditems::texts(Canned), title, oldTitle)) {
-        dialogs().showMessage(this, LocalText(uitext::ImpossibleModifier));
-        return;
-    }
-    saveOpenText();
-    if (!RenameCannedFiles(title)) {
-        dialogs().showMessage(this, LocalText(uitext::ImpossibleModifier));
-        return;
-    }
-    delete Canned->takeItem(row);
-    Canned->setCurrentRow(sorteditems::add(Canned, title));
-    if (openText().isOpen()) {
-        openText().relocate(store().currentFolder(), store().currentForum(), title, openText().subcat());
-        UpdateSubcatControls();
-    }
-    updateControlStates();
-    followStore();
+    dropOpenText();
 }

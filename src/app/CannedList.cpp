@@ -13,11 +13,8 @@
 void TForm1::SelectCanned(int position)
 {
     const QString name = Canned->item(position)->text();
-    const QString leftText = editorText();
-    const OpenText::Outcome outcome = openText().saveBeforeLeaving(leftText, editorEdited());
-    Canned2->document()->setModified(editorEdited());
     try {
-        afterWriteBack(outcome, leftText);
+        leaveOpenText(Leaving::ForAnotherCanned);
         showFile(name);
     } catch (...) {
         // Whether the text shown could not be written back or the chosen one
@@ -48,7 +45,7 @@ void TForm1::CannedMouseDown(Qt::MouseButton button, const QPoint &position, con
         }
         PopupMenu2->popup(globalPosition);
     } else if (button == Qt::LeftButton && openText().showsSubcat()) {
-        saveOpenText();
+        leaveOpenText(Leaving::ForACommand);
     }
 }
 

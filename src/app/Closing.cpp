@@ -3,15 +3,11 @@
 #include "i18n/UiTextKeys.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 
 bool TForm1::keepTextBeforeClosing()
 {
-    const QString text = editorText();
-    const OpenText::Outcome outcome = m_openText.save(text, editorEdited());
-    Canned2->document()->setModified(editorEdited());
-    QStringList lines = takeWriteBack(outcome, text);
+    const OpenText::Outcome outcome = m_openText.save();
+    QStringList lines = writeBackLines(outcome);
     if (!outcome.failed()) {
         if (!lines.isEmpty())
             tell(lines.join(u'\n'));
@@ -43,7 +39,7 @@ bool TForm1::keepTextBeforeClosing()
     }
 
     try {
-        const QString rescued = m_openText.keepInRescueFile(text, m_paths.dataFolder());
+        const QString rescued = m_openText.keepInRescueFile(editorText(), m_paths.dataFolder());
         // The question named the file; another one is named again.
         if (m_unattended || rescued != announced)
             tell(LocalText(uitext::TexteSecours).arg(rescued));

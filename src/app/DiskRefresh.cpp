@@ -1,14 +1,20 @@
 #include "app/Unit1.h"
 
+#include "find/StoreIndex.h"
 #include "platform/Controls.h"
 #include "platform/NameOrder.h"
 #include "platform/SortedItems.h"
 #include "store/StoreWatcher.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+
+// What a change on disk does to the window: the find index reads it again, and
+// the lists and the open text follow it once no command runs.
 
 namespace {
 
@@ -51,6 +57,21 @@ QStringList including(QStringList names, const QString &kept)
 
 } // namespace
 
+void TForm1::storeChanged(const QStringList &paths)
+{
+    // The watch is on the store's root, its forum folders and the open
+    // files; a folder's path lies directly in the root, or is the root.
+    const QString root = QDir::cleanPath(store().root());
+    for (const QString &path : paths) {
+        const QString clean = QDir::cleanPath(path);
+        if (clean == root || QFileInfo(clean).path() == root)
+            m_findIndex->updateFolder(path);
+        else
+            m_findIndex->updateFile(path);
+    }
+    scheduleRefresh();
+}
+
 void TForm1::scheduleRefresh()
 {
     // A command that is running (or waiting for an answer in a dialog) goes
@@ -90,18 +111,15 @@ void TForm1::refreshFromDisk()
     // An edited text is never given up: its forum, its row and its
     // subcategory stay listed even when their files have gone elsewhere, and
     // the next write-back makes them again.
-    const bool edited = editorEdited();
-    const bool keepOpen = openText().isOpen() && edited;
+    const bool keepOpen = openText().isModified();
 
     QStringList forums = store().forums();
     if (keepOpen)
         forums = including(forums, store().currentForum());
     if (!store().currentForum().isEmpty() && !forums.contains(store().currentForum())) {
-        openText().forget();
         store().setCurrentForum({});
-        Canned2->clear();
         Canned->clear();
-        SubcatList->clear();
+        dropOpenText();
     }
     refill(Forum, forums, store().currentForum().isEmpty() ? QString() : store().currentForum());
 
@@ -109,18 +127,15 @@ void TForm1::refreshFromDisk()
         QStringList titles = store().titles();
         if (keepOpen)
             titles = including(titles, openText().title());
-        if (openText().isOpen() && !titles.contains(openText().title())) {
-            openText().forget();
-            Canned2->clear();
-            SubcatList->clear();
-        }
+        if (openText().isOpen() && !titles.contains(openText().title()))
+            dropOpenText();
         const QString selected = Canned->currentRow() >= 0 ? selectedCannedName() : QString();
         refill(Canned, titles, selected);
     }
 
     if (openText().isOpen()) {
         try {
-            followOpenText(edited);
+            followOpenText();
         } catch (const FileError &) {
             // A file caught half-written by a sync tool, or unreadable for a
             // moment: the editor keeps what it shows; the next change brings
@@ -131,8 +146,9 @@ void TForm1::refreshFromDisk()
     followStore();
 }
 
-void TForm1::followOpenText(bool edited)
+void TForm1::followOpenText()
 {
+    const bool edited = openText().isModified();
     QStringList subcats = store().subcats(openText().title());
     if (edited && openText().showsSubcat() && !subcats.contains(openText().subcat()))
         subcats.append(openText().subcat());
@@ -148,7 +164,7 @@ void TForm1::followOpenText(bool edited)
             showFile(openText().title(), subcats.first());
     }
     refill(SubcatList, openText().showsSubcat() ? subcats : QStringList(), openText().subcat());
-    if (const std::optional<QString> text = openText().reloadIfChanged(edited)) {
+    if (const std::optional<QString> text = openText().reloadIfChanged()) {
         const int position = Canned2->textCursor().position();
         const int scrolled = Canned2->verticalScrollBar()->value();
         loadEditorText(*text);

@@ -2,6 +2,7 @@
 
 #include "platform/ColumnMenu.h"
 #include "platform/Controls.h"
+#include "find/StoreIndex.h"
 #include "platform/EventHooks.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -76,6 +78,23 @@ void TForm1::connectEvents()
     const auto on = [this](auto *sender, auto signal, void (TForm1::*handler)()) {
         connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
+
+    // The open text decides whether it was edited; the editor tells it of
+    // edits, and the controls and the watched files follow what is open.
+    connect(Canned2->document(), &QTextDocument::modificationChanged, &m_openText, [this](bool changed) {
+        changed ? m_openText.markAsModified() : m_openText.markAsClean();
+    });
+    connect(&m_openText, &OpenText::modified, Canned2, [this] { Canned2->document()->setModified(true); });
+    connect(&m_openText, &OpenText::clean, Canned2, [this] { Canned2->document()->setModified(false); });
+    for (auto signal : {&OpenText::opened, &OpenText::closed})
+        connect(&m_openText, signal, this, [this] {
+            updateControlStates();
+            followStore();
+        });
+    connect(&m_openText, &OpenText::written, this,
+            [this](const QString &path, const QString &text) { m_findIndex->updateText(path, text); });
+    connect(&m_openText, &OpenText::conflictCopyKept, this,
+            [this](const QString &path) { m_findIndex->updateFile(path); });
 
     connect(Canned, &CannedListBox::mouseDown, this,
             [this](Qt::MouseButton button, const QPoint &position, const QPoint &globalPosition) {

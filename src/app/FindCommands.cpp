@@ -7,8 +7,6 @@
 
 #include "platform/Controls.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -64,19 +62,4 @@ void TForm1::openFoundResult(const FindResult &result)
     }
     activateWindow();
     Canned2->setFocus();
-}
-
-void TForm1::storeChanged(const QStringList &paths)
-{
-    // The watch is on the store's root, its forum folders and the open
-    // files; a folder's path lies directly in the root, or is the root.
-    const QString root = QDir::cleanPath(store().root());
-    for (const QString &path : paths) {
-        const QString clean = QDir::cleanPath(path);
-        if (clean == root || QFileInfo(clean).path() == root)
-            m_findIndex->updateFolder(path);
-        else
-            m_findIndex->updateFile(path);
-    }
-    scheduleRefresh();
 }

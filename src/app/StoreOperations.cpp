@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/SaveLeftovers.h"
 #include "platform/SortedItems.h"
+#include "store/CommandRules.h"
 #include "store/NameRules.h"
 #include "store/StoreLayout.h"
 
@@ -80,36 +81,24 @@ int TForm1::rowOfTitle(const QString &title) const
     return int(store::indexOfName(sorteditems::texts(Canned), title));
 }
 
-bool TForm1::editorEdited() const
-{
-    return m_openText.isOpen() && Canned2->document()->isModified() && editorText() != m_openText.loadedText();
-}
-
 void TForm1::showFile(const QString &title, const QString &subcat)
 {
     // Read first: a file that cannot be read leaves the editor as it was.
     loadEditorText(m_openText.open(m_store.currentFolder(), m_store.currentForum(), title, subcat));
-    followStore();
 }
 
-void TForm1::saveOpenText()
+void TForm1::leaveOpenText(Leaving how)
 {
-    const QString text = editorText();
-    const OpenText::Outcome outcome = m_openText.save(text, editorEdited());
-    Canned2->document()->setModified(editorEdited());
-    afterWriteBack(outcome, text);
+    afterWriteBack(how == Leaving::ForAnotherCanned ? m_openText.saveBeforeLeaving() : m_openText.save());
+    if (how == Leaving::ForAnotherForum)
+        dropOpenText();
 }
 
-void TForm1::closeOpenText()
+void TForm1::dropOpenText()
 {
-    const QString text = editorText();
-    const OpenText::Outcome outcome = m_openText.save(text, editorEdited());
-    afterWriteBack(outcome, text);
     m_openText.forget();
     Canned2->clear();
     SubcatList->clear();
-    updateControlStates();
-    followStore();
 }
 
 bool TForm1::FillSubcatList(const QString &title)
@@ -134,26 +123,27 @@ void TForm1::UpdateSubcatControls()
         // The shown subcategory has gone: the editor keeps its text, which
         // goes to the main file when it is written back.
         m_openText.adopt({});
-        Canned2->document()->setModified(editorText() != m_openText.loadedText());
     }
-    updateControlStates();
 }
 
 void TForm1::updateControlStates()
 {
-    const bool subcatShown = m_openText.showsSubcat();
-    for (QWidget *control : {static_cast<QWidget *>(SubcatList), static_cast<QWidget *>(subcatinc),
-                             static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button4)})
-        control->setEnabled(subcatShown);
-    const bool textOpen = m_openText.isOpen() && Canned->currentRow() >= 0;
-    Canned2->setEnabled(textOpen);
-    BBCode->setEnabled(textOpen);
+    const CommandRules rules = commandRules();
+    SubcatList->setEnabled(rules.subcatChoice());
+    subcatinc->setEnabled(rules.subcatChoice());
+    Button2->setEnabled(rules.subcatDelete());
+    Button4->setEnabled(rules.subcatRename());
+    Canned2->setEnabled(rules.editing());
+    BBCode->setEnabled(rules.tagging());
 }
 
-QStringList TForm1::takeWriteBack(const OpenText::Outcome &outcome, const QString &text)
+CommandRules TForm1::commandRules() const
 {
-    for (const QString &path : outcome.written)
-        m_findIndex->updateText(path, text);
+    return CommandRules(m_openText, forumChosen(), selectedCannedName());
+}
+
+QStringList TForm1::writeBackLines(const OpenText::Outcome &outcome)
+{
     QStringList lines;
     if (outcome.folderRemade)
         lines.append(LocalText(uitext::DossierRefait).arg(m_openText.forum(), m_openText.title()));
@@ -166,9 +156,9 @@ QStringList TForm1::takeWriteBack(const OpenText::Outcome &outcome, const QStrin
     return lines;
 }
 
-void TForm1::afterWriteBack(const OpenText::Outcome &outcome, const QString &text)
+void TForm1::afterWriteBack(const OpenText::Outcome &outcome)
 {
-    QStringList lines = takeWriteBack(outcome, text);
+    QStringList lines = writeBackLines(outcome);
     // The text stays in the editor; saying so again at each attempt to leave
     // it would only be in the way.
     const bool failureNews = outcome.failed() && !outcome.failureRepeated;

@@ -3,49 +3,36 @@
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "platform/FileIO.h"
-#include "platform/TextFile.h"
+#include "store/CommandRules.h"
+#include "store/NameCheck.h"
 #include "store/NewEntries.h"
-#include "store/NoReplaceRename.h"
+#include "store/StoreLayout.h"
 #include "store/SubcatNaming.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
 
+#include <optional>
+
 namespace {
-
-// The buttons refresh the selector from the selected row's name, which must
-// then be the canned speech whose text the editor holds.
-bool subcatButtonsApply(const TForm1 &form)
-{
-    return form.openText().showsSubcat() && form.openText().title() == form.selectedCannedName();
-}
-
-bool listHolds(const QAbstractItemModel *list, const QString &name, Qt::CaseSensitivity sensitivity)
-{
-    Qt::MatchFlags flags = Qt::MatchFixedString;
-    if (sensitivity == Qt::CaseSensitive)
-        flags |= Qt::MatchCaseSensitive;
-    return list->rowCount() > 0 && !list->match(list->index(0, 0), Qt::DisplayRole, name, 1, flags).isEmpty();
-}
 
 // The first subcategory takes over the text of the canned speech. It appears
 // only with that text: a file that cannot be written is taken away again.
-bool addFirstSubcat(TForm1 &form)
+std::optional<OpenText::Outcome> addFirstSubcat(TForm1 &form)
 {
-    const QString title = form.openText().title();
-    const QString path = form.store().filePath(title + u'.' + store::firstSubcatName(title));
+    const QString name = store::firstSubcatName(form.openText().title());
+    const QString path = form.store().cannedFile(form.openText().title(), name);
     if (store::createEmptyFile(path) != 0) {
         form.dialogs().showMessage(&form, form.LocalText(uitext::ImpossibleAjouter));
-        return false;
+        return std::nullopt;
     }
     try {
-        textfile::save(path, form.editorText());
+        return form.openText().fillNewSubcat(name);
     } catch (...) {
         QFile::remove(path);
         throw;
     }
-    return true;
 }
 
 enum class NamedAdd { Added, Refused, Nothing };
@@ -58,19 +45,23 @@ NamedAdd addNamedSubcat(TForm1 &form)
     const QString name = answer.text;
     const QString title = form.openText().title();
     const auto tell = [&form](const UiTextKey &key) { form.dialogs().showMessage(&form, form.LocalText(key)); };
-    if (listHolds(form.Canned->model(), name, Qt::CaseSensitive))
+    switch (form.nameCheck().newSubcat(title, name)) {
+    case store::NameAnswer::Free:
+        break;
+    case store::NameAnswer::Taken:
+    case store::NameAnswer::TakenInAnotherCase:
         tell(uitext::NomPris);
-    if (listHolds(form.Canned->model(), name, Qt::CaseInsensitive))
         return NamedAdd::Nothing;
-    if (listHolds(form.SubcatList->model(), name, Qt::CaseInsensitive) || form.store().subcatTaken(title, name)) {
-        tell(uitext::NomPris);
+    case store::NameAnswer::NamesACannedSpeech:
         return NamedAdd::Nothing;
-    }
-    if (form.HasForbiddenChars() || !store::isSubcatName(name)) {
+    case store::NameAnswer::ForbiddenCharacter:
         tell(uitext::CaracteresInterdits);
         return NamedAdd::Refused;
+    case store::NameAnswer::TooLong:
+        tell(uitext::ImpossibleAjouter);
+        return NamedAdd::Nothing;
     }
-    if (store::createEmptyFile(form.store().filePath(title + u'.' + name)) != 0) {
+    if (store::createEmptyFile(form.store().cannedFile(title, name)) != 0) {
         tell(uitext::ImpossibleAjouter);
         return NamedAdd::Nothing;
     }
@@ -83,7 +74,7 @@ void TForm1::switchSubcat(int row)
 {
     const int shownRow = SubcatList->exactRow(openText().subcat());
     try {
-        saveOpenText();
+        leaveOpenText(Leaving::ForACommand);
         showFile(openText().title(), SubcatList->itemText(row));
     } catch (...) {
         SubcatList->setCurrentIndex(shownRow);
@@ -94,37 +85,38 @@ void TForm1::switchSubcat(int row)
 
 void TForm1::SubcatListDropDown()
 {
-    if (openText().showsSubcat())
-        saveOpenText();
+    if (commandRules().subcatChoice())
+        leaveOpenText(Leaving::ForACommand);
 }
 
 void TForm1::SubcatListClick()
 {
-    if (openText().showsSubcat())
+    if (commandRules().subcatChoice())
         switchSubcat(SubcatList->currentIndex());
 }
 
 void TForm1::SubcatListChange()
 {
-    if (openText().showsSubcat())
-        saveOpenText();
+    if (commandRules().subcatChoice())
+        leaveOpenText(Leaving::ForACommand);
 }
 
 void TForm1::subcatincClick()
 {
-    if (openText().showsSubcat())
+    if (commandRules().subcatChoice())
         switchSubcat((SubcatList->exactRow(openText().subcat()) + 1) % SubcatList->count());
 }
 
 void TForm1::Button3Click()
 {
-    if (!openText().isOpen() || !forumChosen() || openText().title() != selectedCannedName())
+    if (!commandRules().subcatAdd())
         return;
     // The choice between the two ways goes by what is on disk now, so no
     // subcategory file is overwritten.
-    saveOpenText();
+    leaveOpenText(Leaving::ForACommand);
     if (store().subcats(openText().title()).isEmpty()) {
-        if (addFirstSubcat(*this)) {
+        if (const std::optional<OpenText::Outcome> outcome = addFirstSubcat(*this)) {
+            afterWriteBack(*outcome);
             UpdateSubcatControls();
             openList(SubcatList);
         }
@@ -149,7 +141,7 @@ void TForm1::Button3Click()
 
 void TForm1::Button2Click()
 {
-    if (!subcatButtonsApply(*this))
+    if (!commandRules().subcatDelete())
         return;
     const QString file = openText().shownPath();
     MessageRequest request;
@@ -166,47 +158,4 @@ void TForm1::Button2Click()
     if (!removed && fileio::exists(file))
         return;
     UpdateSubcatControls();
-}
-
-void TForm1::Button4Click()
-{
-    if (!subcatButtonsApply(*this) || !forumChosen())
-        return;
-    const QString title = openText().title();
-    const QString oldName = openText().subcat();
-    const TitleAnswer answer = AskTitle(LocalText(uitext::RenC), oldName);
-    if (!answer.validated)
-        return;
-    const QString newName = answer.text;
-    const bool listed = listHolds(SubcatList->model(), newName, Qt::CaseSensitive);
-    if (listed)
-        dialogs().showMessage(this, LocalText(uitext::NomPris));
-    if (listHolds(Canned->model(), newName, Qt::CaseInsensitive))
-        return;
-    // Another subcategory's name in another case is taken too; its own name
-    // in another case is a rename like any other.
-    if (!listed && store().subcatTaken(title, newName, oldName)) {
-        dialogs().showMessage(this, LocalText(uitext::NomPris));
-        return;
-    }
-    const bool refused = HasForbiddenChars() || !store::isSubcatName(newName);
-    if (refused)
-        dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
-    try {
-        // Written back first, as the refresh shows the first subcategory.
-        saveOpenText();
-        if (!refused && !store().fileNameFits(title + u'.' + newName)) {
-            dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
-            return;
-        }
-        // A taken name leaves both files as they are.
-        if (!refused && store::renameNoReplace(store().filePath(title + u'.' + oldName),
-                                               store().filePath(title + u'.' + newName)))
-            openText().relocate(store().currentFolder(), store().currentForum(), title, newName);
-        UpdateSubcatControls();
-    } catch (const FileError &) {
-        dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
-        return;
-    }
-    openList(SubcatList);
 }

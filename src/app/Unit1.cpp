@@ -53,7 +53,8 @@ QPushButton *styledButton(QWidget *parent, const char *name, const QString &capt
 
 TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWidget *parent)
     : QWidget(parent), m_paths(paths), m_dialogs(std::move(dialogs)),
-      m_openText([this] { return LocalText(uitext::Conflit); }), m_watcher(new StoreWatcher(this)),
+      m_openText([this] { return LocalText(uitext::Conflit); }, [this] { return editorText(); }),
+      m_watcher(new StoreWatcher(this)),
       m_findIndex(std::make_unique<StoreIndex>())
 {
     setObjectName(QStringLiteral("Form1"));
@@ -67,13 +68,13 @@ TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWid
     createControls();
     createMenus();
     connectEvents();
+    updateControlStates();
     connect(m_watcher, &StoreWatcher::changed, this, &TForm1::storeChanged);
+    // Before start-up, which gives it the button words of the language.
+    Form2 = new TForm2(this);
 
     m_startedUp = true;
     guarded([this] { FormCreate(); });
-    if (!m_startedUp)
-        return;
-    Form2 = new TForm2(this);
 }
 
 TForm1::~TForm1()
@@ -96,7 +97,6 @@ void TForm1::createControls()
 
     Button1 = button(this, "Button1", QStringLiteral("Copier"), {208, 4, 41, 25});
     SubcatList = place<DropDownList>(this, "SubcatList", 256, 5, 145, 21);
-    SubcatList->setEnabled(false);
     subcatinc = button(this, "subcatinc", QStringLiteral(">>"), {408, 4, 25, 25});
     Button3 = button(this, "Button3", QStringLiteral("+"), {440, 4, 25, 25});
     Button4 = button(this, "Button4", QStringLiteral("ab|"), {472, 4, 25, 25});

@@ -13,8 +13,10 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class CannedListBox;
+class CommandRules;
 class FindWindow;
 class StoreIndex;
 struct FindResult;
@@ -33,6 +35,9 @@ class StoreWatcher;
 struct SettingKey;
 struct UiTextKey;
 class TForm2;
+namespace store {
+class NameCheck;
+}
 
 // The main window: the canned list, the editor, the tag toolbar, the forum and
 // language selectors. Its handlers are defined in the folder of the subsystem
@@ -181,12 +186,23 @@ public:
     void Scan(const QString &folder);
     // Shows a file of a canned speech of the current forum in the editor.
     void showFile(const QString &title, const QString &subcat = {});
-    // Writes the editor's text back to the file it shows, if it was edited.
-    void saveOpenText();
-    // Leaves the open canned speech for another forum: its text is written
-    // back to the file it shows, the editor emptied, and nothing is open. A
-    // failed write keeps it all as it was.
-    void closeOpenText();
+    // Why the open text is written back, which says what is written.
+    enum class Leaving {
+        // A command on the store follows; the text stays open.
+        ForACommand,
+        // Another canned speech is shown next: while a subcategory is shown,
+        // the main file takes its text too.
+        ForAnotherCanned,
+        // Another forum is shown next: nothing stays open, the editor and the
+        // subcategories are emptied.
+        ForAnotherForum,
+    };
+    // Writes the open text back, if it was edited. A failed write is told
+    // and stops the command, keeping it all as it was.
+    void leaveOpenText(Leaving how);
+    // Forgets the open text without writing it (its files have gone, or
+    // went with a deletion), and empties the editor and the subcategories.
+    void dropOpenText();
     bool FillSubcatList(const QString &title);
     // Shows the subcategory at `row` of the selector, the shown one written
     // back first. When the write or the load fails, the selector names the
@@ -196,16 +212,21 @@ public:
     // Which controls can be used follows from what is open; nothing else
     // switches them on or off.
     void updateControlStates();
+    // Whether each command applies now; see CommandRules.
+    CommandRules commandRules() const;
+    // Checks typed names against the store and the lists shown.
+    store::NameCheck nameCheck() const;
     bool forumChosen() const;
     QString selectedCannedName() const;
-    // Whether the editor's text differs from the text of the file it shows.
-    bool editorEdited() const;
     // Shows the lists and the open text as they now are on disk, keeping the
     // forum, the selected row, the search box and any edit. Never writes.
     void refreshFromDisk();
     // The row of `title` in the list: the one named exactly, else one named
     // in another case; -1 when none.
     int rowOfTitle(const QString &title) const;
+
+    // The entries a name is typed for.
+    enum class NamedEntry { Forum, Canned, Subcat };
 
     void AjouterunCannedSpeech1Click();
     void SupprimerleCannedSpeech1Click();
@@ -231,7 +252,6 @@ public:
         QString text;
     };
     TitleAnswer AskTitle(const QString &caption, const QString &initialText);
-    bool HasForbiddenChars() const;
 
     // --- editor: list, editor, search and stepping (src/editor) ---
     // The editor's text with CR LF line ends, as it is written to files.
@@ -328,20 +348,25 @@ private:
     void setCannedWidth(int width);
     void scaleBy(int percent);
 
+    // Renames the forum shown, the selected canned speech or the subcategory
+    // shown, with the name the user types.
+    void renameEntry(NamedEntry kind);
+    // The name of the entry renameEntry would rename; none when the command
+    // does not apply.
+    std::optional<QString> renamedEntry(NamedEntry kind) const;
+
     void scheduleRefresh();
     void storeChanged(const QStringList &paths);
     // The refresh of the open text's subcategories and text; see
     // refreshFromDisk.
-    void followOpenText(bool edited);
+    void followOpenText();
     void followStore();
-    // Tells the find index what was written, and the user what else the
-    // write-back did (versions kept as conflict copies, a forum folder made
-    // again) and, once, a write it could not do. A failed write-back then
-    // stops the command.
-    void afterWriteBack(const OpenText::Outcome &outcome, const QString &text);
-    // The find index learns what was written; gives the lines that tell the
-    // user what else was done.
-    QStringList takeWriteBack(const OpenText::Outcome &outcome, const QString &text);
+    // Tells the user what else the write-back did (versions kept as conflict
+    // copies, a forum folder made again) and, once, a write it could not do.
+    // A failed write-back then stops the command.
+    void afterWriteBack(const OpenText::Outcome &outcome);
+    // The lines that tell the user what else a write-back did.
+    QStringList writeBackLines(const OpenText::Outcome &outcome);
     // The write-back at close. A text that cannot reach its file goes to a
     // rescue file, which the user is asked about unless the session is
     // ending. False when the window must stay open with it.

@@ -33,7 +33,7 @@ int FindResultModel::rowOf(const DocumentName &name) const
 FindResult FindResultModel::resultAt(int row) const
 {
     const DocumentName &name = nameAt(row);
-    return {name.forum, name.title, name.isSubcat() ? name.extension : QString(), name.isSubcat(), m_query};
+    return {name.forum, name.title, name.subcat(), name.isSubcat(), m_query};
 }
 
 int FindResultModel::rowCount(const QModelIndex &parent) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LetterPairs.h"
+#include "store/StoreLayout.h"
 
 #include <QString>
 
@@ -19,14 +20,16 @@ struct FileStamp {
 };
 
 // One file of the store that the index holds: the main file of a canned
-// speech (extension "txt") or one of its subcategories (extension: its name).
+// speech (the main extension) or one of its subcategories (extension: its
+// name).
 struct DocumentName {
     QString forum;
     QString title;
     QString extension;
 
-    bool isSubcat() const { return extension != QLatin1String("txt"); }
-    QString fileName() const { return title + u'.' + extension; }
+    bool isSubcat() const { return extension != store::kMainExtension; }
+    QString subcat() const { return isSubcat() ? extension : QString(); }
+    QString fileName() const { return store::cannedFileName(title, subcat()); }
     // What a title match is tested against: the title, and the subcategory's
     // name for a subcategory file.
     QString heading() const { return isSubcat() ? title + u' ' + extension : title; }

@@ -134,7 +134,7 @@ struct ForumReading {
         for (const store::CannedEntry &canned : entries) {
             if (scope.kind == IndexScope::Kind::Canned && canned.title != scope.title)
                 continue;
-            toRead(canned.title, QStringLiteral("txt"));
+            toRead(canned.title, store::kMainExtension);
             for (const QString &subcat : canned.subcats)
                 toRead(canned.title, subcat);
         }

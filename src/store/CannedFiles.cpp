@@ -14,11 +14,6 @@
 namespace store {
 namespace {
 
-QString pathOf(const QString &forumFolder, const QString &title, const QString &extension)
-{
-    return forumFolder + u'/' + title + u'.' + extension;
-}
-
 bool entryExists(const QString &path)
 {
     struct stat info;
@@ -36,7 +31,7 @@ QStringList ownSubcatNames(const QString &forumFolder, const QString &title)
 {
     QStringList names;
     for (const QString &name : subcatNames(forumFolder, title))
-        if (!names.contains(name) && entryExists(pathOf(forumFolder, title, name)))
+        if (!names.contains(name) && entryExists(cannedFile(forumFolder, title, name)))
             names.append(name);
     return names;
 }
@@ -44,8 +39,8 @@ QStringList ownSubcatNames(const QString &forumFolder, const QString &title)
 bool deleteCannedFiles(const QString &forumFolder, const QString &title)
 {
     for (const QString &name : ownSubcatNames(forumFolder, title))
-        removeFile(pathOf(forumFolder, title, name));
-    const bool removed = removeFile(pathOf(forumFolder, title, QStringLiteral("txt")));
+        removeFile(cannedFile(forumFolder, title, name));
+    const bool removed = removeFile(cannedFile(forumFolder, title));
     // A deleted text must not come back after a power cut.
     fileio::syncFolder(forumFolder);
     return removed;
@@ -53,16 +48,17 @@ bool deleteCannedFiles(const QString &forumFolder, const QString &title)
 
 bool renameCannedFiles(const QString &forumFolder, const QString &from, const QString &to)
 {
-    QStringList extensions = ownSubcatNames(forumFolder, from);
-    extensions.prepend(QStringLiteral("txt"));
-    for (const QString &extension : extensions)
-        if (entryExists(pathOf(forumFolder, to, extension)) || !nameFits(forumFolder, to + u'.' + extension))
+    // The main file (no subcategory) first.
+    QStringList subcats = ownSubcatNames(forumFolder, from);
+    subcats.prepend(QString());
+    for (const QString &subcat : subcats)
+        if (entryExists(cannedFile(forumFolder, to, subcat)) || !nameFits(forumFolder, cannedFileName(to, subcat)))
             return false;
-    // The main file first: when it cannot move, nothing has moved.
-    if (!renameNoReplace(pathOf(forumFolder, from, extensions.first()), pathOf(forumFolder, to, extensions.first())))
+    // When the main file cannot move, nothing has moved.
+    if (!renameNoReplace(cannedFile(forumFolder, from), cannedFile(forumFolder, to)))
         return false;
-    for (const QString &extension : extensions.mid(1))
-        renameNoReplace(pathOf(forumFolder, from, extension), pathOf(forumFolder, to, extension));
+    for (const QString &subcat : subcats.mid(1))
+        renameNoReplace(cannedFile(forumFolder, from, subcat), cannedFile(forumFolder, to, subcat));
     return true;
 }
 

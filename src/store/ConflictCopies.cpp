@@ -36,7 +36,7 @@ ConflictCopy nameFor(const QString &forumFolder, const QString &title, const QSt
         if (!start.isEmpty())
             return {title, start + mark};
     }
-    const QString start = longestFittingStart(forumFolder, {}, title, mark + QStringLiteral(".txt"));
+    const QString start = longestFittingStart(forumFolder, {}, title, cannedFileName(mark));
     return start.isEmpty() ? ConflictCopy{} : ConflictCopy{start + mark, {}};
 }
 
@@ -55,7 +55,7 @@ QString conflictStamp(const QString &word, const QDateTime &when)
 
 QString ConflictCopy::fileName() const
 {
-    return title + u'.' + (subcat.isEmpty() ? QStringLiteral("txt") : subcat);
+    return cannedFileName(title, subcat);
 }
 
 QString ConflictCopy::shownName() const

@@ -4,6 +4,7 @@
 #include "NewEntries.h"
 #include "NewFile.h"
 #include "RescueFile.h"
+#include "StoreLayout.h"
 
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
@@ -25,16 +26,36 @@ bool isKnownVersion(const Fingerprint &disk, const Fingerprint &known, const Fin
 
 } // namespace
 
-OpenText::OpenText(ConflictWord conflictWord) : m_conflictWord(std::move(conflictWord)) {}
-
-QString OpenText::fileOf(const QString &forumFolder, const QString &title, const QString &subcat)
+OpenText::OpenText(ConflictWord conflictWord, ShownText shownText, QObject *parent)
+    : QObject(parent), m_conflictWord(std::move(conflictWord)), m_shownText(std::move(shownText))
 {
-    return forumFolder + u'/' + title + u'.' + (subcat.isEmpty() ? QStringLiteral("txt") : subcat);
 }
+
+bool OpenText::isModified() const
+{
+    return m_open && m_modified && m_shownText() != m_loadedText;
+}
+
+void OpenText::markAsModified()
+{
+    if (m_open && !m_modified) {
+        m_modified = true;
+        emit modified();
+    }
+}
+
+void OpenText::markAsClean()
+{
+    if (m_modified) {
+        m_modified = false;
+        emit clean();
+    }
+}
+
 
 QString OpenText::pathOf(const QString &subcat) const
 {
-    return fileOf(m_forumFolder, m_title, subcat);
+    return store::cannedFile(m_forumFolder, m_title, subcat);
 }
 
 QString OpenText::shownPath() const
@@ -50,7 +71,7 @@ QString OpenText::mainPath() const
 QString OpenText::open(const QString &forumFolder, const QString &forum, const QString &title, const QString &subcat)
 {
     const bool sameCanned = m_open && forumFolder == m_forumFolder && title == m_title;
-    const QString path = fileOf(forumFolder, title, subcat);
+    const QString path = store::cannedFile(forumFolder, title, subcat);
     textfile::checkSize(path);
     const DiskFile file = fingerprint::read(path);
     if (!file.fingerprint.exists)
@@ -70,6 +91,8 @@ QString OpenText::open(const QString &forumFolder, const QString &forum, const Q
     m_subcat = subcat;
     m_known.insert(path, known);
     m_loadedText = text;
+    markAsClean();
+    emit opened();
     return text;
 }
 
@@ -80,6 +103,11 @@ void OpenText::adopt(const QString &subcat)
     m_loadedText = file.fingerprint.exists ? textfile::decode(file.bytes, &known.encoding) : QString();
     m_known.insert(pathOf(subcat), known);
     m_subcat = subcat;
+    if (m_shownText() != m_loadedText)
+        markAsModified();
+    else
+        markAsClean();
+    emit opened();
 }
 
 template <typename Writes>
@@ -97,6 +125,9 @@ OpenText::Outcome OpenText::writeBack(Writes &&writes)
         outcome.failureRepeated = !m_lastFailedFile.isEmpty() && outcome.failedFile == m_lastFailedFile;
         m_lastFailedFile = outcome.failedFile;
     }
+    // Written, or the same as its file.
+    if (!isModified())
+        markAsClean();
     return outcome;
 }
 
@@ -108,22 +139,35 @@ void OpenText::writeShown(const QString &text, Outcome &outcome)
     m_loadedText = text;
 }
 
-OpenText::Outcome OpenText::save(const QString &text, bool edited)
+OpenText::Outcome OpenText::save()
 {
     return writeBack([&](Outcome &outcome) {
-        if (edited)
-            writeShown(text, outcome);
+        if (isModified())
+            writeShown(m_shownText(), outcome);
     });
 }
 
-OpenText::Outcome OpenText::saveBeforeLeaving(const QString &text, bool edited)
+OpenText::Outcome OpenText::saveBeforeLeaving()
 {
     return writeBack([&](Outcome &outcome) {
-        if (edited)
+        const QString text = m_shownText();
+        if (isModified())
             writeShown(text, outcome);
         if (showsSubcat() && !m_edited.isEmpty() && (m_edited.contains(m_subcat) || mainFileUntouched()))
             write(mainPath(), text, outcome);
     });
+}
+
+OpenText::Outcome OpenText::fillNewSubcat(const QString &subcat)
+{
+    const QString path = pathOf(subcat);
+    const DiskFile file = fingerprint::read(path);
+    Known known{file.fingerprint, textcodec::Encoding::Windows1252, {}};
+    textfile::decode(file.bytes, &known.encoding);
+    m_known.insert(path, known);
+    Outcome outcome;
+    write(path, m_shownText(), outcome);
+    return outcome;
 }
 
 bool OpenText::mainFileUntouched() const
@@ -145,7 +189,9 @@ QString OpenText::nextRescuePath(const QString &folder) const
 
 void OpenText::forget()
 {
+    const bool wasOpen = m_open;
     m_open = false;
+    m_modified = false;
     m_forumFolder.clear();
     m_forum.clear();
     m_title.clear();
@@ -154,6 +200,8 @@ void OpenText::forget()
     m_edited.clear();
     m_lastFailedFile.clear();
     m_known.clear();
+    if (wasOpen)
+        emit closed();
 }
 
 void OpenText::relocate(const QString &forumFolder, const QString &forum, const QString &title, const QString &subcat)
@@ -169,11 +217,12 @@ void OpenText::relocate(const QString &forumFolder, const QString &forum, const 
     m_known.clear();
     m_known.insert(mainPath(), main);
     m_known.insert(shownPath(), shown);
+    emit opened();
 }
 
-std::optional<QString> OpenText::reloadIfChanged(bool edited)
+std::optional<QString> OpenText::reloadIfChanged()
 {
-    if (!m_open || edited)
+    if (!m_open || isModified())
         return std::nullopt;
     const Known known = m_known.value(shownPath());
     const DiskFile file = fingerprint::read(shownPath());
@@ -182,6 +231,7 @@ std::optional<QString> OpenText::reloadIfChanged(bool edited)
     Known now{file.fingerprint, known.encoding, {}};
     m_loadedText = textfile::decode(file.bytes, &now.encoding);
     m_known.insert(shownPath(), now);
+    markAsClean();
     return m_loadedText;
 }
 
@@ -221,7 +271,7 @@ void OpenText::writeFile(const QString &path, const QString &text, Outcome &outc
         [&](const QByteArray &replaced) { keepConflictCopy(path, replaced, outcome); }};
     fileio::writeAtomically(path, bytes, guard);
     m_known.insert(path, {fingerprint::ofWritten(path, bytes), known.encoding, {}});
-    outcome.written.append(path);
+    emit written(path, text);
 }
 
 void OpenText::remakeForumFolder(Outcome &outcome) const
@@ -238,7 +288,9 @@ void OpenText::keepConflictCopy(const QString &path, const QByteArray &bytes, Ou
     const QString subcat = path == mainPath() ? QString() : path.mid(m_forumFolder.size() + 1 + m_title.size() + 1);
     const store::ConflictCopy copy = store::reserveConflictCopy(
         m_forumFolder, m_title, subcat, store::conflictStamp(m_conflictWord(), QDateTime::currentDateTime()));
-    store::fillReservedFile(m_forumFolder + u'/' + copy.fileName(), bytes);
+    const QString copyPath = m_forumFolder + u'/' + copy.fileName();
+    store::fillReservedFile(copyPath, bytes);
     outcome.conflictCopies.append(copy.shownName());
     outcome.conflictedFiles.append(path.mid(m_forumFolder.size() + 1));
+    emit conflictCopyKept(copyPath);
 }

@@ -5,6 +5,7 @@
 #include "platform/TextCodec.h"
 
 #include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -22,12 +23,18 @@
 //  - a file changed elsewhere since it was read keeps its version beside it,
 //    as a conflict copy, before the editor's text goes to the file;
 //  - a file deleted elsewhere is written again only with an edited text.
-class OpenText
+// It decides whether the text was edited: the editor tells it of edits, and
+// it tells whoever shows it when the text is opened, edited, written, closed,
+// or versions are kept as conflict copies.
+class OpenText : public QObject
 {
+    Q_OBJECT
 public:
     // The word that names conflict copies, in the user's language.
     using ConflictWord = std::function<QString()>;
-    explicit OpenText(ConflictWord conflictWord);
+    // The text as the user now sees it, CR LF line ends.
+    using ShownText = std::function<QString()>;
+    OpenText(ConflictWord conflictWord, ShownText shownText, QObject *parent = nullptr);
 
     bool isOpen() const { return m_open; }
     QString forum() const { return m_forum; }
@@ -41,14 +48,25 @@ public:
     QString shownPath() const;
     QString mainPath() const;
 
+    // Edited: the editor told of an edit since the text was loaded or last
+    // written, and the shown text differs from that. A text whose line ends
+    // alone differ from its file's was not edited, and is not written.
+    bool isModified() const;
+    // The editor's text was edited; modified() follows when it now counts as
+    // edited.
+    void markAsModified();
+    // The editor's edits were all undone; clean() follows when it counted as
+    // edited.
+    void markAsClean();
+
     // Reads a file of a canned speech and makes it the open one; gives its
     // text. Opening another file of the same canned speech keeps what is
     // known of its other files. A file that cannot be read throws FileError
     // and leaves everything as it was.
     QString open(const QString &forumFolder, const QString &forum, const QString &title, const QString &subcat = {});
     // Makes another file of the open canned speech the shown one without
-    // loading it: the editor keeps its text, which then counts as an edit of
-    // that file unless it is the same.
+    // loading it: the shown text stays, and counts as an edit of that file
+    // unless it is the same.
     void adopt(const QString &subcat);
 
     // What a write-back did, and what it could not do. A write-back never
@@ -59,8 +77,6 @@ public:
         // "title.name (conflit ...)"), and the files whose version they keep.
         QStringList conflictCopies;
         QStringList conflictedFiles;
-        // Paths of the files that took the editor's text.
-        QStringList written;
         // The forum folder had gone (deleted elsewhere) and was made again to
         // hold the text.
         bool folderRemade = false;
@@ -73,15 +89,20 @@ public:
 
         bool failed() const { return !failure.isEmpty(); }
     };
-    // Writes an edited text to the shown file.
-    Outcome save(const QString &text, bool edited);
-    // Before the canned speech is left: writes an edited text to the shown
-    // file and, while a subcategory is shown, a copy of it to the main file.
+    // Writes the shown text, when edited, to the shown file.
+    Outcome save();
+    // Before the canned speech is left: writes the shown text, when edited, to
+    // the shown file and, while a subcategory is shown, a copy of it to the
+    // main file.
     // The main file takes that copy only after an edit of the canned speech,
     // and then only when the subcategory being left was edited during this
     // visit or the main file still holds what was last read or written here:
     // an unedited subcategory never replaces a main file changed elsewhere.
-    Outcome saveBeforeLeaving(const QString &text, bool edited);
+    Outcome saveBeforeLeaving();
+    // Gives the subcategory `subcat`, a new empty file of the open canned
+    // speech, the shown text as its first version: not an edit of it, and
+    // nothing else is written. Throws FileError when the write fails.
+    Outcome fillNewSubcat(const QString &subcat);
     // Keeps a text that cannot reach its file in a new rescue file in
     // `folder`, named after the forum and the shown file; gives its path.
     // Throws FileError when that fails too.
@@ -95,9 +116,23 @@ public:
     // disk: the same files under new names.
     void relocate(const QString &forumFolder, const QString &forum, const QString &title, const QString &subcat);
 
-    // The shown file's new text when it changed elsewhere and the editor
-    // holds no edit; it then becomes the loaded text. Nothing otherwise.
-    std::optional<QString> reloadIfChanged(bool edited);
+    // The shown file's new text when it changed elsewhere and the text was
+    // not edited; it then becomes the loaded text. Nothing otherwise.
+    std::optional<QString> reloadIfChanged();
+
+signals:
+    // A file became the shown one: opened, adopted, or the same files under
+    // new names.
+    void opened();
+    void modified();
+    // Not edited any more: written, reloaded, or its edits undone.
+    void clean();
+    // `path` took `text`.
+    void written(const QString &path, const QString &text);
+    // A version found on disk was kept beside its file, at `path`.
+    void conflictCopyKept(const QString &path);
+    // Nothing is open any more.
+    void closed();
 
 private:
     struct Known {
@@ -115,12 +150,13 @@ private:
     bool mainFileUntouched() const;
     void remakeForumFolder(Outcome &outcome) const;
     void keepConflictCopy(const QString &path, const QByteArray &bytes, Outcome &outcome);
-    // A file of a canned speech: its main file for an empty `subcat`.
-    static QString fileOf(const QString &forumFolder, const QString &title, const QString &subcat);
     QString pathOf(const QString &subcat) const;
 
     ConflictWord m_conflictWord;
+    ShownText m_shownText;
     bool m_open = false;
+    // The editor told of an edit since the text was loaded or written.
+    bool m_modified = false;
     QString m_forumFolder;
     QString m_forum;
     QString m_title;

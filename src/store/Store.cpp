@@ -5,6 +5,11 @@
 #include "NameRules.h"
 #include "StoreLayout.h"
 
+QString Store::cannedFile(const QString &title, const QString &subcat) const
+{
+    return store::cannedFile(currentFolder(), title, subcat);
+}
+
 QStringList Store::forums() const
 {
     return store::forumFolders(m_root);
@@ -18,16 +23,6 @@ QStringList Store::titles() const
 QStringList Store::subcats(const QString &title) const
 {
     return store::ownSubcatNames(currentFolder(), title);
-}
-
-bool Store::forumTaken(const QString &name, const QString &self) const
-{
-    return store::nameTaken(forums(), name, self);
-}
-
-bool Store::titleTaken(const QString &title, const QString &self) const
-{
-    return store::nameTaken(titles(), title, self);
 }
 
 bool Store::subcatTaken(const QString &title, const QString &name, const QString &self) const

@@ -19,17 +19,16 @@ public:
 
     QString forumFolder(const QString &forum) const { return m_root + forum; }
     QString currentFolder() const { return forumFolder(m_currentForum); }
-    // A file of the current forum.
-    QString filePath(const QString &fileName) const { return currentFolder() + u'/' + fileName; }
+    // A file of a canned speech of the current forum; see store::cannedFile.
+    QString cannedFile(const QString &title, const QString &subcat = {}) const;
 
     QStringList forums() const;
     QStringList titles() const;
     QStringList subcats(const QString &title) const;
 
-    // Whether a new or renamed entry would take the name of another one,
-    // whatever the case of its letters; `self` is the entry being renamed.
-    bool forumTaken(const QString &name, const QString &self = {}) const;
-    bool titleTaken(const QString &title, const QString &self = {}) const;
+    // Whether a new or renamed subcategory of `title` would take the name of
+    // another one, whatever the case of its letters; `self` is the one being
+    // renamed.
     bool subcatTaken(const QString &title, const QString &name, const QString &self = {}) const;
 
     // Whether the file system takes a file of that name in the current

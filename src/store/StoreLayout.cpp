@@ -56,14 +56,25 @@ QStringList sorted(QStringList names)
 
 QStringList titlesAmong(const std::vector<Entry> &folderEntries)
 {
+    const QString mainEnding = cannedFileName({});
     QStringList titles;
     for (const Entry &entry : folderEntries)
-        if (!entry.isFolder && entry.name.endsWith(QLatin1String(".txt")))
-            titles.append(entry.name.left(entry.name.size() - 4));
+        if (!entry.isFolder && entry.name.endsWith(mainEnding))
+            titles.append(entry.name.chopped(mainEnding.size()));
     return titles;
 }
 
 } // namespace
+
+QString cannedFileName(const QString &title, const QString &subcat)
+{
+    return title + u'.' + (subcat.isEmpty() ? QString(kMainExtension) : subcat);
+}
+
+QString cannedFile(const QString &forumFolder, const QString &title, const QString &subcat)
+{
+    return forumFolder + u'/' + cannedFileName(title, subcat);
+}
 
 QString slach(const QString &path)
 {
@@ -114,7 +125,7 @@ QStringList subcatNames(const QString &forumFolder, const QString &title)
     QStringList names;
     for (const QString &name : sorted(files)) {
         const QString extension = name.mid(name.lastIndexOf(u'.') + 1);
-        if (extension != QLatin1String("txt"))
+        if (extension != kMainExtension)
             names.append(extension);
     }
     return names;
@@ -137,7 +148,7 @@ QList<CannedEntry> cannedEntries(const QString &forumFolder)
             continue;
         const QString extension = entry.name.mid(dot + 1);
         const auto owner = byTitle.constFind(entry.name.left(dot));
-        if (extension != QLatin1String("txt") && owner != byTitle.constEnd())
+        if (extension != kMainExtension && owner != byTitle.constEnd())
             canned[*owner].subcats.append(extension);
     }
     const NameOrder order;

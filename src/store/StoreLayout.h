@@ -9,6 +9,15 @@
 // beside a canned speech its subcategories.
 namespace store {
 
+// The extension of a canned speech's main file.
+inline constexpr QLatin1String kMainExtension("txt");
+
+// The name of a file of the canned speech `title`: its main file
+// "title.txt" when `subcat` is empty, else the subcategory file "title.subcat".
+QString cannedFileName(const QString &title, const QString &subcat = {});
+// That file in `forumFolder`.
+QString cannedFile(const QString &forumFolder, const QString &title, const QString &subcat = {});
+
 // `path` without surrounding blanks and control characters, ending with "/".
 QString slach(const QString &path);
 

@@ -12,6 +12,16 @@ void writeSmallStore(const TestProgramFolder &folder)
     folder.writeSettings({QStringLiteral("Langue=Forum1"), QStringLiteral("Langue2=Fran\u00e7ais")});
 }
 
+TestWindow openSmallStore(const TestProgramFolder &folder)
+{
+    writeSmallStore(folder);
+    TestWindow window = openWindow(folder);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.form.get()))
+        qFatal("the window did not show");
+    return window;
+}
+
 void clickCanned(const TestWindow &window, const QString &title)
 {
     const QList<QListWidgetItem *> items = window->Canned->findItems(title, Qt::MatchExactly);

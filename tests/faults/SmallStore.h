@@ -6,6 +6,8 @@
 //   Forum1: Aide.txt "Aide", Merci.txt "Merci"
 //   Forum2: Salut.txt "Salut"
 void writeSmallStore(const TestProgramFolder &folder);
+// Writes the small store in `folder` and shows a window on it.
+TestWindow openSmallStore(const TestProgramFolder &folder);
 
 // Chooses a canned speech of the list with the mouse, as the user does.
 void clickCanned(const TestWindow &window, const QString &title);

@@ -46,10 +46,7 @@ private:
 void StoreFaultsTest::init()
 {
     m_folder = std::make_unique<TestProgramFolder>();
-    writeSmallStore(*m_folder);
-    m_window = openWindow(*m_folder);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.form.get()));
+    m_window = openSmallStore(*m_folder);
 }
 
 void StoreFaultsTest::cleanup()

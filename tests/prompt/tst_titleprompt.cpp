@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "prompt/Unit2.h"
+#include "store/NameCheck.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -280,9 +281,10 @@ void TitlePromptTest::forbiddenCharacters()
     TestWindow window = openWindow(folder);
     window.dialogs->promptAnswers.enqueue({name, true});
 
-    QVERIFY(window->AskTitle(QStringLiteral("fr NewC"), QString()).validated);
+    const TForm1::TitleAnswer answer = window->AskTitle(QStringLiteral("fr NewC"), QString());
+    QVERIFY(answer.validated);
 
-    QCOMPARE(window->HasForbiddenChars(), forbidden);
+    QCOMPARE(store::hasForbiddenChars(answer.text), forbidden);
 }
 
 QTEST_MAIN(TitlePromptTest)

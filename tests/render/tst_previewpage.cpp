@@ -1,19 +1,10 @@
+#include "ExpectedPage.h"
 #include "render/PreviewPage.h"
 #include "render/WorkingText.h"
 
 #include <QtTest>
 
 namespace {
-
-// The page's fixed parts, written out here as the page must hold them.
-const QByteArray kHeader =
-    "  <!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
-    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\"><html xmlns=\"http://www.w3.org/1999/xhtml\">"
-    "<head> <meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\" />"
-    "<style type=\"text/css\">  body{font-family: Verdana, Arial, Helvetica, sans-serif;\tfont-size: 12px; };"
-    " span.field{background: #fff0b3; color: #6b4f00;}"
-    "</style> <title>Tessaloquin</title></head><body>";
-const QByteArray kFooter = "</body></html>";
 
 const QByteArray kCodeHead = "<div style=\"background : #CCCCCC;\"><strong>Code</strong></div>"
                              "<div style=\"padding: 7px; border:2px dotted #CCCCCC;\">";
@@ -37,8 +28,6 @@ QByteArray quoteHead(const QByteArray &titleText)
 }
 
 QByteArray list(const QByteArray &style) { return "<div style=\"padding: 5px\"><ol" + style + ">"; }
-
-QByteArray page(const QByteArray &body) { return kHeader + body + kFooter; }
 
 QByteArray preview(const QByteArray &text, const render::PreviewCaptions &captions = {})
 {
@@ -142,7 +131,7 @@ void PreviewPageTest::convertsTags()
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, body);
 
-    QCOMPARE(preview(text), page(body));
+    QCOMPARE(preview(text), expectedPage(body));
 }
 
 void PreviewPageTest::convertsEveryTagOfEveryDialectInOrder()
@@ -197,7 +186,7 @@ void PreviewPageTest::convertsEveryTagOfEveryDialectInOrder()
         "<span style=\"font-size: 18pt; line-height: 100%;\">5</span> "
         "<span style=\"font-size: 150%; line-height: normal;\">P</span><br>\r\n";
 
-    QCOMPARE(result, page(body));
+    QCOMPARE(result, expectedPage(body));
 }
 
 void PreviewPageTest::captionsHeadBlocksWhenTheirStepRuns()
@@ -209,12 +198,12 @@ void PreviewPageTest::captionsHeadBlocksWhenTheirStepRuns()
     captions.quote = "[b]Q[/b] [img]";
 
     QCOMPARE(preview("[cpp]a[/cpp][code]b[/code]", captions),
-             page("<div style=\"background : #CCCCCC;\"><strong><sub>C\xC3\xB3" "de</sub></strong></div>"
-                  "<div style=\"padding: 7px; border:2px dotted #CCCCCC;\">a</div>"
-                  "<div style=\"background : #CCCCCC;\"><strong><sub>C\xC3\xB3" "de</sub></strong></div>"
-                  "<div style=\"padding: 7px; border:2px dotted #CCCCCC;\">b</div><br>\r\n"));
+             expectedPage("<div style=\"background : #CCCCCC;\"><strong><sub>C\xC3\xB3" "de</sub></strong></div>"
+                          "<div style=\"padding: 7px; border:2px dotted #CCCCCC;\">a</div>"
+                          "<div style=\"background : #CCCCCC;\"><strong><sub>C\xC3\xB3" "de</sub></strong></div>"
+                          "<div style=\"padding: 7px; border:2px dotted #CCCCCC;\">b</div><br>\r\n"));
     QCOMPARE(preview("[quote]a[/quote]", captions),
-             page(quoteHead("[b]Q[/b] <img src=\"") + "a</div><br>\r\n"));
+             expectedPage(quoteHead("[b]Q[/b] <img src=\"") + "a</div><br>\r\n"));
 }
 
 void PreviewPageTest::spoilerIconIsInline()
@@ -282,7 +271,7 @@ void PreviewPageTest::markingFieldsStopsAtTheSizeBound()
     const std::string text = "{{a}}";
     const std::string full = render::previewPage(text, {});
     QCOMPARE(render::previewPage(text, {}, full.size()), full);
-    const std::size_t oneShort = full.size() - std::size_t(kFooter.size()) - 1;
+    const std::size_t oneShort = full.size() - std::size_t(kExpectedPageFooter.size()) - 1;
     QVERIFY_THROWS_EXCEPTION(render::PageTooLarge, render::previewPage(text, {}, oneShort));
 }
 
@@ -290,7 +279,7 @@ void PreviewPageTest::nestedLinksDoubleUntilTheBound()
 {
     // Each level copies the value twice, worked out by hand for two levels.
     QCOMPARE(preview("[url][url]x[/url][/url]"),
-             page("<a href=\"<a href=\"x\">[url]x</a>\">x\">[url]x</a></a><br>\r\n"));
+             expectedPage("<a href=\"<a href=\"x\">[url]x</a>\">x\">[url]x</a></a><br>\r\n"));
 
     auto nested = [](int levels) {
         std::string text;

@@ -1,17 +1,10 @@
+#include "ExpectedPage.h"
+
 #include <QtTest>
 
 #include <QProcess>
 
 namespace {
-
-const QByteArray kHeader =
-    "  <!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
-    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\"><html xmlns=\"http://www.w3.org/1999/xhtml\">"
-    "<head> <meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\" />"
-    "<style type=\"text/css\">  body{font-family: Verdana, Arial, Helvetica, sans-serif;\tfont-size: 12px; };"
-    " span.field{background: #fff0b3; color: #6b4f00;}"
-    "</style> <title>Tessaloquin</title></head><body>";
-const QByteArray kFooter = "</body></html>";
 
 struct Run {
     int exitCode = -1;
@@ -65,16 +58,15 @@ void RenderCommandTest::convertsStandardInput_data()
 
     QTest::newRow("Windows-1252 text, default captions")
         << QStringList{"preview"} << QByteArray("caf\xE9 [b]x[/b]\r\n[code]c[/code][quote]q[/quote]")
-        << kHeader + "caf\xE9 <b>x</b><br>\r\n" + codeHead("Code") + "c</div>" + quoteHead("Citation") +
-               "q</div><br>\r\n" + kFooter;
+        << expectedPage("caf\xE9 <b>x</b><br>\r\n" + codeHead("Code") + "c</div>" + quoteHead("Citation") +
+                        "q</div><br>\r\n");
     QTest::newRow("utf-8 text beyond Windows-1252")
         << QStringList{"preview"} << QByteArray("\xD0\x96 \xE2\x82\xAC \xC3\xA9")
-        << kHeader + "&#1046; \x80 \xE9<br>\r\n" + kFooter;
+        << expectedPage("&#1046; \x80 \xE9<br>\r\n");
     QTest::newRow("captions given")
         << QStringList{"preview", "--quote-caption", "Cit\xC3\xA9", "--code-caption", "\xD0\x9A\xD0\xBE\xD0\xB4"}
         << QByteArray("[code]c[/code][quote]q[/quote]")
-        << kHeader + codeHead("&#1050;&#1086;&#1076;") + "c</div>" + quoteHead("Cit\xE9") + "q</div><br>\r\n" +
-               kFooter;
+        << expectedPage(codeHead("&#1050;&#1086;&#1076;") + "c</div>" + quoteHead("Cit\xE9") + "q</div><br>\r\n");
     QTest::newRow("phpBB, in the encoding read")
         << QStringList{"phpbb"} << QByteArray("[quote=J\xE9r\xF4me]x[/quote] [color=\"red\"]r[/color]")
         << QByteArray("[quote=\"J\xE9r\xF4me\"]x[/quote] [color=red]r[/color]");

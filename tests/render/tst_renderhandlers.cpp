@@ -1,3 +1,4 @@
+#include "ExpectedPage.h"
 #include "ProgramFolder.h"
 
 #include <QDir>
@@ -19,15 +20,6 @@ private slots:
 };
 
 namespace {
-
-const QByteArray kHeader =
-    "  <!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
-    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\"><html xmlns=\"http://www.w3.org/1999/xhtml\">"
-    "<head> <meta content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\" />"
-    "<style type=\"text/css\">  body{font-family: Verdana, Arial, Helvetica, sans-serif;\tfont-size: 12px; };"
-    " span.field{background: #fff0b3; color: #6b4f00;}"
-    "</style> <title>Tessaloquin</title></head><body>";
-const QByteArray kFooter = "</body></html>";
 
 struct RenderWindow {
     TestProgramFolder folder;
@@ -64,16 +56,16 @@ void RenderHandlersTest::previewWritesThePageInItsOwnFolderAndOpensIt()
     QVERIFY(!page.startsWith(w.folder.path()));
     QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("test.html"))));
     QCOMPARE(w.readPage(),
-             kHeader + "caf\xE9 <b>&#1046;</b><br>\r\n"
-                       "<div style=\"background : #CCCCCC;\"><strong>Kod</strong></div>"
-                       "<div style=\"padding: 7px; border:2px dotted #CCCCCC;\">x</div>"
-                       "<div style=\"background : #bcd0ed;\"><strong>Cit\xE9</strong></div>"
-                       "<div style=\"padding: 7px; border:2px dotted #CCCCCC;\">q</div><br>\r\n" + kFooter);
+             expectedPage("caf\xE9 <b>&#1046;</b><br>\r\n"
+                          "<div style=\"background : #CCCCCC;\"><strong>Kod</strong></div>"
+                          "<div style=\"padding: 7px; border:2px dotted #CCCCCC;\">x</div>"
+                          "<div style=\"background : #bcd0ed;\"><strong>Cit\xE9</strong></div>"
+                          "<div style=\"padding: 7px; border:2px dotted #CCCCCC;\">q</div><br>\r\n"));
 
     // The next preview replaces the page; the editor text is only read.
     w.window->setEditorText(QStringLiteral("[i]b[/i]"));
     w.window->PClick();
-    QCOMPARE(w.readPage(), kHeader + "<i>b</i><br>\r\n" + kFooter);
+    QCOMPARE(w.readPage(), expectedPage("<i>b</i><br>\r\n"));
     QCOMPARE(w.window->editorText(), QStringLiteral("[i]b[/i]"));
     QCOMPARE(w.window.dialogs->openedFiles.size(), 2);
 }

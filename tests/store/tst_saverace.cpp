@@ -81,7 +81,8 @@ void SaveRaceTest::changeDuringASaveIsKept()
     QTemporaryDir forum;
     const QString path = forum.filePath(QStringLiteral("Aide.txt"));
     outside::change(path, "Aide");
-    OpenText text([] { return QStringLiteral("conflit"); });
+    QString typed;
+    OpenText text([] { return QStringLiteral("conflit"); }, [&typed] { return typed; });
     QCOMPARE(text.open(forum.path(), QStringLiteral("Forum1"), QStringLiteral("Aide")), QStringLiteral("Aide"));
 
     useRenames(renames);
@@ -98,7 +99,9 @@ void SaveRaceTest::changeDuringASaveIsKept()
         else if (elsewhere == QLatin1String("delete"))
             outside::remove(path);
     });
-    const OpenText::Outcome outcome = text.save(QStringLiteral("edite"), true);
+    typed = QStringLiteral("edite");
+    text.markAsModified();
+    const OpenText::Outcome outcome = text.save();
 
     QCOMPARE(reached, 1);
     QCOMPARE(folderContents(forum.path()), contents);
@@ -108,7 +111,9 @@ void SaveRaceTest::changeDuringASaveIsKept()
     QCOMPARE(outcome.conflictedFiles, copied ? QStringList{u"Aide.txt"_qs} : QStringList());
     // The version now on disk is the one the next save expects.
     fileio::seams::setSaveStepHook({});
-    text.save(QStringLiteral("encore"), true);
+    typed = QStringLiteral("encore");
+    text.markAsModified();
+    text.save();
     QCOMPARE(folderContents(forum.path()).size(), contents.size());
 }
 

@@ -18,6 +18,8 @@ private slots:
     void forumNames_data();
     void forumNames();
     void scansAForumFolder();
+    void filesOfACannedSpeech_data();
+    void filesOfACannedSpeech();
     void namesThatAreNotUtf8AreLeftOut();
 
 private:
@@ -99,6 +101,35 @@ void StoreLayoutTest::scansAForumFolder()
         entries << entry.title + u':' + entry.subcats.join(u',');
     QCOMPARE(entries, (QStringList{u":"_qs, u"A:"_qs, u"A.B:x"_qs, u"Bonjour:Court,Long"_qs, u"merci:"_qs,
                                    u"Notes.doc:"_qs}));
+}
+
+void StoreLayoutTest::filesOfACannedSpeech_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("subcat");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("main file") << "Bonjour" << "" << "Bonjour.txt";
+    QTest::newRow("subcategory") << "Bonjour" << "Court" << "Bonjour.Court";
+    QTest::newRow("dotted title") << "A.B" << "" << "A.B.txt";
+    QTest::newRow("dotted title's subcategory") << "A.B" << "x" << "A.B.x";
+}
+
+// A file named by the rule is listed back under its title and subcategory.
+void StoreLayoutTest::filesOfACannedSpeech()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, subcat);
+    QFETCH(QString, fileName);
+    QTemporaryDir forum;
+    QCOMPARE(store::cannedFileName(title, subcat), fileName);
+    QCOMPARE(store::cannedFile(forum.path(), title, subcat), forum.path() + u'/' + fileName);
+
+    touch(store::cannedFile(forum.path(), title));
+    touch(store::cannedFile(forum.path(), title, subcat));
+    const QList<store::CannedEntry> entries = store::cannedEntries(forum.path());
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().title, title);
+    QCOMPARE(entries.first().subcats, subcat.isEmpty() ? QStringList() : QStringList{subcat});
 }
 
 void StoreLayoutTest::namesThatAreNotUtf8AreLeftOut()
