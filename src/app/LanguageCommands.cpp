@@ -4,7 +4,6 @@
 #include "find/FindWindow.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
-#include "prompt/Unit2.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -37,7 +36,6 @@ void TForm1::ApplyUITexts()
     Supprimer2->setText(LocalText(uitext::SupprimerForum));
     ValidateCaption = LocalText(uitext::Valider);
     CancelCaption = LocalText(uitext::Annuler);
-    Form2->setCaptions(ValidateCaption, CancelCaption);
     subcatinc->setToolTip(LocalText(uitext::SubCatInc));
     Button3->setToolTip(LocalText(uitext::AddSubCanned));
     Button4->setToolTip(LocalText(uitext::RenSubCanned));

@@ -179,7 +179,8 @@ void TitlePromptTest::closeBoxAfterAValidatedShowing()
 void TitlePromptTest::showsCaptionInitialTextAndButtonWords()
 {
     RealWindow window;
-    window.prompt()->setCaptions(QStringLiteral("OK !"), QStringLiteral("Non merci"));
+    window.form->ValidateCaption = QStringLiteral("OK !");
+    window.form->CancelCaption = QStringLiteral("Non merci");
     QString title, text, validate, cancel;
     int caret = -1;
     bool selection = true;
