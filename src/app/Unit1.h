@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class CannedListBox;
 class FindWindow;
@@ -30,7 +31,8 @@ class QPlainTextEdit;
 class QPushButton;
 class SplitterBar;
 class StoreWatcher;
-struct SettingKey;
+struct NumberSetting;
+struct TextSetting;
 struct UiTextKey;
 class TForm2;
 
@@ -167,11 +169,12 @@ public:
     void FormClose();
     void FormResize();
     void Button5Click();
-    QString readSetting(const SettingKey &key, const QString &defaultValue = {}) const;
-    int readSettingInteger(const SettingKey &key, int defaultValue) const;
-    bool settingExists(const SettingKey &key) const;
-    void writeSetting(const SettingKey &key, const QString &value);
-    void writeSettingInteger(const SettingKey &key, int value);
+    // Settings read as their keys declare (see SettingKeys.h).
+    QString readSetting(const TextSetting &key) const;
+    std::optional<int> readSetting(const NumberSetting &key) const;
+    bool settingExists(const NumberSetting &key) const;
+    void writeSetting(const TextSetting &key, const QString &value);
+    void writeSettingInteger(const NumberSetting &key, int value);
     // Where the preview page is written; removed with its content at close.
     QString previewFolder();
 
@@ -321,6 +324,20 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Start-up, in this order: the controls fitted to the window, the
+    // program's files opened (false without a language file), the store
+    // scanned, and the settings applied.
+    void fitControlsToWindow();
+    bool openProgramFiles();
+    void scanStore();
+    void applySettings();
+    void applyLanguageSetting();
+    void openRememberedForum();
+    void applyDisplaySettings();
+    void writeSetting(const char *section, const char *name, const QString &value);
+    // The key's default, when the file has no value for it.
+    void writeDefaultWhenMissing(const NumberSetting &key);
+
     void createControls();
     void createMenus();
     void connectEvents();
