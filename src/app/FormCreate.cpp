@@ -105,7 +105,7 @@ void TForm1::applySettings()
     openRememberedForum();
     updateControlStates();
 
-    writeSetting(setting::Language, Langue2->currentIndex() < 0 ? QString() : Langue2->currentText());
+    writeSetting(setting::Language, m_language);
     ApplyUITexts();
 
     applyDisplaySettings();
@@ -113,7 +113,7 @@ void TForm1::applySettings()
     writeDefaultWhenMissing(setting::Profile);
     // A dialect that cannot be read is the menu's first.
     const std::optional<int> profile = readSetting(setting::Profile);
-    ApplyDialect(profile ? *profile : 0);
+    ApplyDialect(profile ? dialectAt(*profile) : Dialect::BBcode);
 }
 
 void TForm1::applyLanguageSetting()
@@ -125,7 +125,7 @@ void TForm1::applyLanguageSetting()
         language = guessLanguage(programfolder::userProfileDir());
         writeSetting(setting::Language, language);
     }
-    Langue2->setCurrentIndex(sorteditems::indexOf(Langue2, language));
+    showLanguage(language);
 }
 
 void TForm1::openRememberedForum()

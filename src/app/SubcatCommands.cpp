@@ -50,7 +50,7 @@ bool addFirstSubcat(TForm1 &form)
 
 enum class NamedAdd { Added, Refused, Nothing };
 
-NamedAdd addNamedSubcat(TForm1 &form)
+NamedAdd addNamedSubcat(TForm1 &form, const QAbstractItemModel *canneds, const QAbstractItemModel *subcats)
 {
     const TForm1::TitleAnswer answer = form.AskTitle(form.LocalText(uitext::NewC), QString());
     if (!answer.validated)
@@ -58,11 +58,11 @@ NamedAdd addNamedSubcat(TForm1 &form)
     const QString name = answer.text;
     const QString title = form.openText().title();
     const auto tell = [&form](const UiTextKey &key) { form.dialogs().showMessage(&form, form.LocalText(key)); };
-    if (listHolds(form.Canned->model(), name, Qt::CaseSensitive))
+    if (listHolds(canneds, name, Qt::CaseSensitive))
         tell(uitext::NomPris);
-    if (listHolds(form.Canned->model(), name, Qt::CaseInsensitive))
+    if (listHolds(canneds, name, Qt::CaseInsensitive))
         return NamedAdd::Nothing;
-    if (listHolds(form.SubcatList->model(), name, Qt::CaseInsensitive) || form.store().subcatTaken(title, name)) {
+    if (listHolds(subcats, name, Qt::CaseInsensitive) || form.store().subcatTaken(title, name)) {
         tell(uitext::NomPris);
         return NamedAdd::Nothing;
     }
@@ -132,7 +132,7 @@ void TForm1::Button3Click()
     }
     if (!openText().showsSubcat())
         UpdateSubcatControls();
-    switch (addNamedSubcat(*this)) {
+    switch (addNamedSubcat(*this, Canned->model(), SubcatList->model())) {
     case NamedAdd::Added:
         UpdateSubcatControls();
         openList(SubcatList);
