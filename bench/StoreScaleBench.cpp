@@ -3,6 +3,7 @@
 // keystroke of the search, the periodic check of a forum that the system
 // would not watch, on forums of
 // 0 to 10,000 canned speeches, a tenth of them with two subcategories.
+#include "Form1Driver.h"
 #include "app/Unit1.h"
 #include "platform/Controls.h"
 #include "store/ChangeStamp.h"
@@ -89,7 +90,7 @@ void BM_StartUp(benchmark::State &state)
     const ProgramFolder folder(int(state.range(0)));
     for (auto _ : state) {
         auto window = openWindow(folder);
-        benchmark::DoNotOptimize(window->Canned->count());
+        benchmark::DoNotOptimize(ui(window).Canned->count());
     }
     state.SetComplexityN(state.range(0));
     reportPeakMemory(state);
@@ -99,12 +100,12 @@ void BM_ForumSwitch(benchmark::State &state)
 {
     const ProgramFolder folder(int(state.range(0)));
     auto window = openWindow(folder);
-    const int big = window->Forum->findText(QStringLiteral("Big"));
-    const int small = window->Forum->findText(QStringLiteral("Small"));
+    const int big = ui(window).Forum->findText(QStringLiteral("Big"));
+    const int small = ui(window).Forum->findText(QStringLiteral("Small"));
     for (auto _ : state) {
-        window->Forum->setCurrentIndex(small);
+        ui(window).Forum->setCurrentIndex(small);
         window->ForumChange();
-        window->Forum->setCurrentIndex(big);
+        ui(window).Forum->setCurrentIndex(big);
         window->ForumChange();
     }
     state.SetComplexityN(state.range(0));
@@ -114,10 +115,10 @@ void BM_SelectCanned(benchmark::State &state)
 {
     const ProgramFolder folder(int(state.range(0)));
     auto window = openWindow(folder);
-    const int count = window->Canned->count();
+    const int count = ui(window).Canned->count();
     int row = 0;
     for (auto _ : state) {
-        window->Canned->setCurrentRow(row);
+        ui(window).Canned->setCurrentRow(row);
         window->SelectCanned(row);
         row = (row + 7) % count;
     }
@@ -130,8 +131,8 @@ void BM_SearchKeystroke(benchmark::State &state)
     auto window = openWindow(folder);
     // The worst keystroke: a text that no name holds, so every row is tested.
     for (auto _ : state) {
-        window->Recherche->setText(QStringLiteral("zq"));
-        window->Recherche->setText(QStringLiteral("zqx"));
+        ui(window).Recherche->setText(QStringLiteral("zq"));
+        ui(window).Recherche->setText(QStringLiteral("zqx"));
     }
     state.SetComplexityN(state.range(0));
 }
@@ -142,7 +143,7 @@ void BM_RefreshAfterOutsideChanges(benchmark::State &state)
 {
     const ProgramFolder folder(int(state.range(0)));
     auto window = openWindow(folder);
-    window->Canned->setCurrentRow(3);
+    ui(window).Canned->setCurrentRow(3);
     window->SelectCanned(3);
     const QString forum = folder.path() + QStringLiteral("Canneds/Big");
     bool present = false;

@@ -24,7 +24,7 @@ struct Look {
 };
 
 struct ButtonLooks {
-    QPushButton *TForm1::*button;
+    QPushButton *Form1Controls::*button;
     std::array<Look, kDialectCount> inDialect;
 };
 
@@ -32,55 +32,50 @@ constexpr Look hidden{};
 
 // Rows in the order the buttons are set; columns in the dialect menu's order.
 const ButtonLooks kToolbar[] = {
-    {&TForm1::b, {{{"b", Bold}, {"B", Bold}, {"b", Bold}, {"b", Bold}, {"G", Bold}, {"G", Bold}}}},
-    {&TForm1::i, {{{"i", Italic}, {"I", Italic}, {"i", Italic}, {"i", Italic}, {"i", Italic}, {"I", Regular}}}},
-    {&TForm1::u, {{{"u", Underlined}, {"S", Underlined}, {"u", Underlined}, {"u", Underlined}, {"u", Underlined}, hidden}}},
-    {&TForm1::Couleur, {{{"Couleur"}, {"Code"}, {"Couleur"}, {"Couleur"}, {"Couleur"}, {"Spoil"}}}},
-    {&TForm1::List2, {{{"Liste"}, hidden, {"Liste"}, {"Liste"}, {"Liste"}, {"Mod"}}}},
-    {&TForm1::Crochet, {{{"[*]"}, hidden, {"[*]"}, {"[*]"}, {"[*]"}, hidden}}},
-    {&TForm1::Img, {{{"Img"}, hidden, {"Img"}, {"Img"}, {"Img"}, hidden}}},
-    {&TForm1::Button8, {{{"s", StruckOut}, hidden, {"s", StruckOut}, {"s", StruckOut}, {"s", StruckOut}, hidden}}},
-    {&TForm1::Quote, {{{"Citation"}, hidden, {"Citation"}, {"Citation"}, {"Citation"}, {"Cite"}}}},
-    {&TForm1::URL, {{{"URL"}, hidden, {"URL"}, {"URL"}, {"URL"}, {"Lien"}}}},
-    {&TForm1::Code, {{{"Code"}, hidden, {"Code"}, {"Code"}, {"Code"}, hidden}}},
-    {&TForm1::Taille, {{{"Taille"}, hidden, {"Taille"}, {"Taille"}, {"Taille"}, hidden}}},
+    {&Form1Controls::b, {{{"b", Bold}, {"B", Bold}, {"b", Bold}, {"b", Bold}, {"G", Bold}, {"G", Bold}}}},
+    {&Form1Controls::i, {{{"i", Italic}, {"I", Italic}, {"i", Italic}, {"i", Italic}, {"i", Italic}, {"I", Regular}}}},
+    {&Form1Controls::u, {{{"u", Underlined}, {"S", Underlined}, {"u", Underlined}, {"u", Underlined}, {"u", Underlined}, hidden}}},
+    {&Form1Controls::Couleur, {{{"Couleur"}, {"Code"}, {"Couleur"}, {"Couleur"}, {"Couleur"}, {"Spoil"}}}},
+    {&Form1Controls::List2, {{{"Liste"}, hidden, {"Liste"}, {"Liste"}, {"Liste"}, {"Mod"}}}},
+    {&Form1Controls::Crochet, {{{"[*]"}, hidden, {"[*]"}, {"[*]"}, {"[*]"}, hidden}}},
+    {&Form1Controls::Img, {{{"Img"}, hidden, {"Img"}, {"Img"}, {"Img"}, hidden}}},
+    {&Form1Controls::Button8, {{{"s", StruckOut}, hidden, {"s", StruckOut}, {"s", StruckOut}, {"s", StruckOut}, hidden}}},
+    {&Form1Controls::Quote, {{{"Citation"}, hidden, {"Citation"}, {"Citation"}, {"Citation"}, {"Cite"}}}},
+    {&Form1Controls::URL, {{{"URL"}, hidden, {"URL"}, {"URL"}, {"URL"}, {"Lien"}}}},
+    {&Form1Controls::Code, {{{"Code"}, hidden, {"Code"}, {"Code"}, {"Code"}, hidden}}},
+    {&Form1Controls::Taille, {{{"Taille"}, hidden, {"Taille"}, {"Taille"}, {"Taille"}, hidden}}},
 };
 
-void applyLook(QPushButton *button, const Look &look)
+void applyStyle(QPushButton *button, int style)
 {
-    button->setText(QLatin1String(look.caption));
-    if (look.style == NoStyle)
+    if (style == NoStyle)
         return;
     QFont font = button->font();
-    font.setBold(look.style & Bold);
-    font.setItalic(look.style & Italic);
-    font.setUnderline(look.style & Underlined);
-    font.setStrikeOut(look.style & StruckOut);
+    font.setBold(style & Bold);
+    font.setItalic(style & Italic);
+    font.setUnderline(style & Underlined);
+    font.setStrikeOut(style & StruckOut);
     button->setFont(font);
 }
 
 } // namespace
 
-void TForm1::ApplyDialect(int index)
+void TForm1::ApplyDialect(Dialect dialect)
 {
-    const Dialect dialect = dialectAt(index);
+    ForumDialect = dialect;
     PopupMenu3->actions().at(int(dialect))->setChecked(true);
-    ForumDialect = dialectName(dialect);
-    Button7->setText(ForumDialect);
-    BBCode->setTitle(ForumDialect);
+    Button7->setText(dialectName(dialect));
+    BBCode->setTitle(dialectName(dialect));
     for (const ButtonLooks &row : kToolbar) {
         QPushButton *button = this->*row.button;
         const Look &look = row.inDialect[std::size_t(dialect)];
         const bool shown = look.caption != nullptr;
         // A hidden button keeps its BBcode look, ready for the next dialect.
-        applyLook(button, shown ? look : row.inDialect[std::size_t(Dialect::BBcode)]);
+        const Look &kept = shown ? look : row.inDialect[std::size_t(Dialect::BBcode)];
+        showCaption(button, QLatin1String(kept.caption));
+        applyStyle(button, kept.style);
         button->setVisible(shown);
     }
-}
-
-int TForm1::dialectIndex() const
-{
-    return PopupMenu3->actions().indexOf(DialectGroup->checkedAction());
 }
 
 void TForm1::Button7Click()
@@ -88,9 +83,18 @@ void TForm1::Button7Click()
     PopupMenu3->popup(QCursor::pos());
 }
 
-void TForm1::BBcode1Click() { ApplyDialect(int(Dialect::BBcode)); }
-void TForm1::CCM1Click() { ApplyDialect(int(Dialect::CCM)); }
-void TForm1::SLT1Click() { ApplyDialect(int(Dialect::SLT)); }
-void TForm1::IDN1Click() { ApplyDialect(int(Dialect::IDN)); }
-void TForm1::AceBoard1Click() { ApplyDialect(int(Dialect::Aceboard)); }
-void TForm1::Muxxu1Click() { ApplyDialect(int(Dialect::Muxxu)); }
+void TForm1::BBcode1Click() { ApplyDialect(Dialect::BBcode); }
+void TForm1::CCM1Click() { ApplyDialect(Dialect::CCM); }
+void TForm1::SLT1Click() { ApplyDialect(Dialect::SLT); }
+void TForm1::IDN1Click() { ApplyDialect(Dialect::IDN); }
+void TForm1::AceBoard1Click() { ApplyDialect(Dialect::Aceboard); }
+void TForm1::Muxxu1Click() { ApplyDialect(Dialect::Muxxu); }
+
+void TForm1::showCaption(QPushButton *button, const QString &caption)
+{
+    button->setText(caption);
+    if (button == Code)
+        m_codeCaption = caption;
+    else if (button == Quote)
+        m_quoteCaption = caption;
+}

@@ -23,12 +23,6 @@
 
 namespace {
 
-// A hand-edited number out of its range counts as no number at all.
-int inRangeOrZero(const SettingKey &key, int value)
-{
-    return key.inRange(value) ? value : 0;
-}
-
 // Rounds half to the even neighbour, as the window's scaling does.
 int roundHalfEven(double value)
 {
@@ -51,7 +45,21 @@ QString guessLanguage(const QString &profileDir)
 void TForm1::FormCreate()
 {
     setWindowTitle(QStringLiteral("Tessaloquin " TESSALOQUIN_SHORT_VERSION));
+    fitControlsToWindow();
+    SearchPromptShown = true;
+    if (!openProgramFiles()) {
+        m_startedUp = false;
+        return;
+    }
+    scanStore();
+    applySettings();
+    updateControlStates();
+    followStore();
+    TrimWorkingSet();
+}
 
+void TForm1::fitControlsToWindow()
+{
     // The list takes the left edge; the editor is placed by FormResize only.
     const int clientWidth = width();
     const int clientHeight = height();
@@ -62,18 +70,21 @@ void TForm1::FormCreate()
     EditorLimits.setMaxHeight(clientHeight - 135);
     EditorLimits.setMaxWidth(clientWidth - Canned->width());
     Canned2->setGeometry(Canned->width() + 5, Canned2->y(), clientWidth - Canned->width(), clientHeight - 135);
+}
 
-    SearchPromptShown = true;
-    const QString userProfileDir = programfolder::userProfileDir();
-
+bool TForm1::openProgramFiles()
+{
     if (!fileio::exists(m_paths.languageFile)) {
         dialogs().showMessage(this, QStringLiteral("File \"langues.ini\" is missing in directory"));
-        m_startedUp = false;
-        return;
+        return false;
     }
     ConfigIni = std::make_unique<IniFile>(m_paths.settingsFile);
     LangIni = std::make_unique<IniFile>(m_paths.languageFile);
+    return true;
+}
 
+void TForm1::scanStore()
+{
     SetUpStoreRoot();
     // Saves killed before their end leave files that sync tools would carry
     // everywhere.
@@ -83,23 +94,46 @@ void TForm1::FormCreate()
     // Read in the background: the window does not wait for it.
     findIndex().rebuild(store().root());
     ScanDirectory(store().root());
-    const QString rememberedForum = readSetting(setting::Forum);
+}
 
+// Settings just written are used as written, not read back: a settings file
+// that cannot be written must not cost the window its language, store or
+// scale.
+void TForm1::applySettings()
+{
+    applyLanguageSetting();
+    openRememberedForum();
+    updateControlStates();
+
+    writeSetting(setting::Language, m_language);
+    ApplyUITexts();
+
+    applyDisplaySettings();
+
+    writeDefaultWhenMissing(setting::Profile);
+    // A dialect that cannot be read is the menu's first.
+    const std::optional<int> profile = readSetting(setting::Profile);
+    ApplyDialect(profile ? dialectAt(*profile) : Dialect::BBcode);
+}
+
+void TForm1::applyLanguageSetting()
+{
     for (const QString &language : LangIni->sections())
         sorteditems::add(Langue2, language);
-    // Settings just written are used as written, not read back: a settings
-    // file that cannot be written must not cost the window its language,
-    // store or scale.
     QString language = readSetting(setting::Language);
     if (language.isEmpty()) {
-        language = guessLanguage(userProfileDir);
+        language = guessLanguage(programfolder::userProfileDir());
         writeSetting(setting::Language, language);
     }
-    Langue2->setCurrentIndex(sorteditems::indexOf(Langue2, language));
+    showLanguage(language);
+}
 
+void TForm1::openRememberedForum()
+{
     // The forum named exactly, else one named in another case: a store made
     // by hand may hold both.
-    const int forumRow = store::isForumName(rememberedForum) ? int(store::indexOfName(sorteditems::texts(Forum), rememberedForum)) : -1;
+    const QString remembered = readSetting(setting::Forum);
+    const int forumRow = store::isForumName(remembered) ? int(store::indexOfName(sorteditems::texts(Forum), remembered)) : -1;
     if (forumRow >= 0) {
         Forum->setCurrentIndex(forumRow);
         store().setCurrentForum(Forum->itemText(forumRow));
@@ -108,58 +142,46 @@ void TForm1::FormCreate()
         Canned->clear();
         dialogs().showMessage(this, LocalText(uitext::ChoisirForum));
     }
-    updateControlStates();
+}
 
-    writeSetting(setting::Language, Langue2->currentIndex() < 0 ? QString() : Langue2->currentText());
-    ApplyUITexts();
-
-    if (!settingExists(setting::Scale))
-        writeSettingInteger(setting::Scale, setting::Scale.defaultValue);
-    if (!settingExists(setting::FontSize))
-        writeSettingInteger(setting::FontSizeFirstWritten, setting::FontSize.defaultValue);
-    EditorFontSize = inRangeOrZero(setting::FontSize, readSettingInteger(setting::FontSize, 0));
+void TForm1::applyDisplaySettings()
+{
+    writeDefaultWhenMissing(setting::Scale);
+    writeDefaultWhenMissing(setting::FontSize);
+    // A size that cannot be read is put back to its default, and the editor
+    // keeps the list's font size.
+    EditorFontSize = readSetting(setting::FontSize).value_or(0);
     if (EditorFontSize == 0) {
-        writeSettingInteger(setting::FontSize, setting::FontSize.defaultValue);
+        writeSettingInteger(setting::FontSize, *setting::FontSize.defaultValue);
     } else if (EditorFontSize > 0) {
         QFont font = Canned2->font();
         font.setPointSize(EditorFontSize);
         Canned2->setFont(font);
     }
 
-    const bool maximized = readSettingInteger(setting::Maximized, 0) == 1;
+    // A width or height that cannot be read keeps the designed one.
+    const bool maximized = readSetting(setting::Maximized) == 1;
     if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
-        resize(QSize(readSettingInteger(setting::Width, width()),
-                     readSettingInteger(setting::Height, height()))
+        resize(QSize(readSetting(setting::Width).value_or(width()), readSetting(setting::Height).value_or(height()))
                    .boundedTo(screen()->availableGeometry().size()));
 
-    const int storedScale = settingExists(setting::Scale) ? readSettingInteger(setting::Scale, 0) : setting::Scale.defaultValue;
-    const int scale = inRangeOrZero(setting::Scale, storedScale);
-    if (scale == 100) {
-        DisplayScale = 100;
-    } else {
-        DisplayScale = scale;
-        if (DisplayScale == 0) {
-            writeSettingInteger(setting::Scale, setting::Scale.defaultValue);
-        } else {
-            scaleBy(DisplayScale);
-            Canned->setItemHeight(roundHalfEven(Canned->itemHeight() * DisplayScale / 100.0));
-            if (maximized)
-                setWindowState(windowState() | Qt::WindowMaximized);
-        }
+    // A scale that cannot be read is put back to its default, and the window
+    // keeps its designed size without the gap the scale makes.
+    DisplayScale = readSetting(setting::Scale).value_or(0);
+    if (DisplayScale == 0) {
+        writeSettingInteger(setting::Scale, *setting::Scale.defaultValue);
+    } else if (DisplayScale != 100) {
+        scaleBy(DisplayScale);
+        Canned->setItemHeight(roundHalfEven(Canned->itemHeight() * DisplayScale / 100.0));
+        if (maximized)
+            setWindowState(windowState() | Qt::WindowMaximized);
     }
 
+    // A width that cannot be read keeps the list's.
     if (settingExists(setting::Splitter))
-        setCannedWidth(readSettingInteger(setting::Splitter, Canned->width()));
+        setCannedWidth(readSetting(setting::Splitter).value_or(Canned->width()));
     else
-        writeSettingInteger(setting::Splitter, setting::Splitter.defaultValue);
-
-    if (!settingExists(setting::Profile))
-        writeSettingInteger(setting::Profile, setting::Profile.defaultValue);
-    ApplyDialect(readSettingInteger(setting::Profile, setting::Profile.defaultValue));
-
-    updateControlStates();
-    followStore();
-    TrimWorkingSet();
+        writeDefaultWhenMissing(setting::Splitter);
 }

@@ -48,8 +48,7 @@ void TForm1::FormClose()
     writeSettingInteger(setting::Width, width());
     writeSettingInteger(setting::Maximized, isMaximized() ? 1 : 0);
     writeSettingInteger(setting::Splitter, Canned->width());
-    if (dialectIndex() >= 0)
-        writeSettingInteger(setting::Profile, dialectIndex());
+    writeSettingInteger(setting::Profile, dialectIndex());
     ConfigIni.reset();
     LangIni.reset();
     m_previewFolder.reset();

@@ -4,6 +4,7 @@
 #include "find/FindWindow.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
+#include "platform/SortedItems.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -12,10 +13,10 @@
 
 QString TForm1::LocalText(const UiTextKey &key) const
 {
-    const bool inFile = LangIni && Langue2->currentIndex() >= 0 && LangIni->valueExists(Langue2->currentText(), key.key());
+    const bool inFile = LangIni && !m_language.isEmpty() && LangIni->valueExists(m_language, key.key());
     if (!inFile)
         return key.fallback ? QString::fromUtf8(key.fallback) : QString();
-    return LangIni->readString(Langue2->currentText(), key.key());
+    return LangIni->readString(m_language, key.key());
 }
 
 void TForm1::ApplyUITexts()
@@ -26,9 +27,9 @@ void TForm1::ApplyUITexts()
     Couleur->setText(LocalText(uitext::Couleur));
     Taille->setText(LocalText(uitext::Taille));
     List2->setText(LocalText(uitext::Liste));
-    Code->setText(LocalText(uitext::Code));
+    showCaption(Code, LocalText(uitext::Code));
     CopierleCanned1->setText(LocalText(uitext::CopierPressePapier));
-    Quote->setText(LocalText(uitext::Citation));
+    showCaption(Quote, LocalText(uitext::Citation));
     ForumsEtLangues->setTitle(u' ' + LocalText(uitext::ForumsEtLangues) + u' ');
     Recherche->setText(LocalText(uitext::Recherche));
     Ajouter2->setText(LocalText(uitext::AjouterForum));
@@ -49,7 +50,16 @@ void TForm1::ApplyUITexts()
 
 void TForm1::Langue2Change()
 {
+    // The user's choice in the selector.
+    m_language = Langue2->currentIndex() < 0 ? QString() : Langue2->currentText();
     ApplyUITexts();
     SearchPromptShown = true;
-    writeSetting(setting::Language, Langue2->currentIndex() < 0 ? QString() : Langue2->currentText());
+    writeSetting(setting::Language, m_language);
+}
+
+void TForm1::showLanguage(const QString &language)
+{
+    const int row = sorteditems::indexOf(Langue2, language);
+    m_language = row < 0 ? QString() : Langue2->itemText(row);
+    Langue2->setCurrentIndex(row);
 }

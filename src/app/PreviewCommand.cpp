@@ -6,7 +6,6 @@
 #include "render/WorkingText.h"
 
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 // The preview: the editor text as a web page, "test.html" in the program's
 // own temporary folder, opened in the desktop's browser. The page declares
@@ -16,8 +15,8 @@ void TForm1::PClick()
 {
     guarded([this] {
         render::PreviewCaptions captions;
-        captions.code = Code->text().toStdString();
-        captions.quote = Quote->text().toStdString();
+        captions.code = m_codeCaption.toStdString();
+        captions.quote = m_quoteCaption.toStdString();
         std::string page;
         try {
             page = render::previewPage(editorText().toStdString(), captions);

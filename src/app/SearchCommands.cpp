@@ -11,11 +11,11 @@ namespace {
 
 // Makes a found row the current canned speech, even when it already is, so
 // the text being left is written back first. Finding nothing changes nothing.
-void selectFound(TForm1 &form, int row)
+void selectFound(TForm1 &form, QListWidget *list, int row)
 {
     if (row < 0)
         return;
-    form.Canned->setCurrentRow(row);
+    list->setCurrentRow(row);
     form.SelectCanned(row);
 }
 
@@ -42,7 +42,7 @@ int TForm1::FindCanned(const QString &text, SearchDirection direction) const
 
 void TForm1::RechercheChange()
 {
-    selectFound(*this, FindCanned(Recherche->text(), SearchDirection::FromTop));
+    selectFound(*this, Canned, FindCanned(Recherche->text(), SearchDirection::FromTop));
 }
 
 void TForm1::RechercheClick()
@@ -61,10 +61,10 @@ void TForm1::RechercheKeyDown(QKeyEvent *event)
 
 void TForm1::SuivantClick()
 {
-    selectFound(*this, FindCanned(Recherche->text(), SearchDirection::Forwards));
+    selectFound(*this, Canned, FindCanned(Recherche->text(), SearchDirection::Forwards));
 }
 
 void TForm1::PrecedentClick()
 {
-    selectFound(*this, FindCanned(Recherche->text(), SearchDirection::Backwards));
+    selectFound(*this, Canned, FindCanned(Recherche->text(), SearchDirection::Backwards));
 }

@@ -1,39 +1,62 @@
 #pragma once
 
-// Every key of the settings file (section "Tessaloquin"), declared once with
-// its default and, for numbers typed by hand, the range a value must fall in;
-// a value outside it counts as no number at all.
-struct SettingKey {
+#include "bbcode/Dialect.h"
+
+#include <climits>
+#include <optional>
+
+// Every key of the settings file, declared once with its section, its type,
+// what it reads as when it is missing and, for numbers, the range a value must
+// fall in.
+
+// A text; missing, it reads as empty.
+struct TextSetting {
+    const char *section;
     const char *name;
-    int defaultValue = 0;
-    int lowest = 0;
-    int highest = 0;
+};
+
+// A number. Missing, it reads as its default; stored, as itself when it is a
+// number within the range, and as nothing otherwise (a hand-edited value),
+// which the caller repairs.
+struct NumberSetting {
+    const char *section;
+    const char *name;
+    // Nothing: a missing value leaves the window as it is.
+    std::optional<int> defaultValue = std::nullopt;
+    int lowest = INT_MIN;
+    int highest = INT_MAX;
+    // The spelling the default is first written with; key names ignore case,
+    // and the file keeps the spelling of the first write.
+    const char *firstWrittenAs = nullptr;
 
     bool inRange(int value) const { return value >= lowest && value <= highest; }
 };
 
 namespace setting {
 
+inline constexpr const char *kSection = "Tessaloquin";
+
 // The store's folder, with a trailing "/".
-inline constexpr SettingKey StoreFolder{"Canneds"};
+inline constexpr TextSetting StoreFolder{kSection, "Canneds"};
 // The forum chosen last.
-inline constexpr SettingKey Forum{"Langue"};
+inline constexpr TextSetting Forum{kSection, "Langue"};
 // The UI language: a section of the language file.
-inline constexpr SettingKey Language{"Langue2"};
+inline constexpr TextSetting Language{kSection, "Langue2"};
+
 // Display scale in percent; fonts and windows beyond these are too large to
 // draw.
-inline constexpr SettingKey Scale{"Scale", 100, 25, 400};
+inline constexpr NumberSetting Scale{.section = kSection, .name = "Scale", .defaultValue = 100, .lowest = 25, .highest = 400};
 // Editor font size in points; 0 or less keeps the list's font size.
-inline constexpr SettingKey FontSize{"FontSize", 8, -200, 200};
-// The same key as first written when it is missing; key names ignore case,
-// and the file keeps the spelling of the first write.
-inline constexpr SettingKey FontSizeFirstWritten{"Fontsize", 8};
-inline constexpr SettingKey Maximized{"Maximized", 0, 0, 1};
-inline constexpr SettingKey Height{"Height"};
-inline constexpr SettingKey Width{"Width"};
+inline constexpr NumberSetting FontSize{.section = kSection, .name = "FontSize", .defaultValue = 8, .lowest = -200,
+                                        .highest = 200, .firstWrittenAs = "Fontsize"};
+inline constexpr NumberSetting Maximized{.section = kSection, .name = "Maximized", .defaultValue = 0, .lowest = 0, .highest = 1};
+// The window's client size.
+inline constexpr NumberSetting Height{.section = kSection, .name = "Height"};
+inline constexpr NumberSetting Width{.section = kSection, .name = "Width"};
 // Width of the canned list.
-inline constexpr SettingKey Splitter{"Splitter", 150};
+inline constexpr NumberSetting Splitter{.section = kSection, .name = "Splitter", .defaultValue = 150};
 // The forum dialect's index in its menu.
-inline constexpr SettingKey Profile{"Profile", 0, 0, 5};
+inline constexpr NumberSetting Profile{.section = kSection, .name = "Profile", .defaultValue = 0, .lowest = 0,
+                                       .highest = kDialectCount - 1};
 
 } // namespace setting

@@ -19,18 +19,18 @@ void addTags(TForm1 &form, const TagPair &tags)
 // A button the dialect hides writes nothing.
 void addButtonTags(TForm1 &form, TagButton button)
 {
-    if (const std::optional<TagPair> tags = buttonTags(button, dialectNamed(form.ForumDialect)))
+    if (const std::optional<TagPair> tags = buttonTags(button, form.dialect()))
         addTags(form, *tags);
 }
 
 // Asks for a colour, opening on the last one chosen, and wraps the selection
 // in its tags; a cancelled chooser writes nothing.
-void addChosenColour(TForm1 &form, Dialect dialect)
+void addChosenColour(TForm1 &form, Dialect dialect, QColor &lastChosen)
 {
     QColor chosen;
-    if (!form.dialogs().chooseColor(&form, form.LastChosenColor, &chosen))
+    if (!form.dialogs().chooseColor(&form, lastChosen, &chosen))
         return;
-    form.LastChosenColor = chosen;
+    lastChosen = chosen;
     addTags(form, colourTags(dialect, colourCode(chosen.red(), chosen.green(), chosen.blue())));
 }
 
@@ -60,13 +60,13 @@ void TForm1::CodeClick() { addButtonTags(*this, TagButton::Code); }
 void TForm1::CouleurClick()
 {
     // CCM and Muxxu give the colour button a fixed tag of their own.
-    const Dialect dialect = dialectNamed(ForumDialect);
+    const Dialect dialect = ForumDialect;
     if (dialect == Dialect::CCM)
         AddBBCode(QStringLiteral("<code>"), QStringLiteral("</code>"));
     else if (dialect == Dialect::Muxxu)
         AddBBCode(QStringLiteral("[spoil]"), QStringLiteral("[/spoil]"));
     else
-        addChosenColour(*this, dialect);
+        addChosenColour(*this, dialect, LastChosenColor);
     TrimWorkingSet();
 }
 
@@ -74,7 +74,7 @@ void TForm1::URLClick()
 {
     const TitleAnswer address = AskTitle(QStringLiteral("URL"), QString());
     if (address.validated)
-        addTags(*this, linkTags(dialectNamed(ForumDialect), address.text));
+        addTags(*this, linkTags(ForumDialect, address.text));
 }
 
 void TForm1::TailleClick()
@@ -103,7 +103,7 @@ void TForm1::email1Click() { AddBBCode(QStringLiteral("[email]"), QStringLiteral
 void TForm1::Indent1Click() { AddBBCode(QStringLiteral("[indent]"), QStringLiteral("[/indent]")); }
 void TForm1::Lista1Click() { AddBBCode(QStringLiteral("[list=a]"), QStringLiteral("[/list]")); }
 void TForm1::N1Click() { AddBBCode(QStringLiteral("[list=1]"), QStringLiteral("[/list]")); }
-void TForm1::Spoiler1Click() { addTags(*this, spoilerTags(dialectNamed(ForumDialect))); }
+void TForm1::Spoiler1Click() { addTags(*this, spoilerTags(ForumDialect)); }
 void TForm1::sub1Click() { AddBBCode(QStringLiteral("[sub]"), QStringLiteral("[/sub]")); }
 void TForm1::sup1Click() { AddBBCode(QStringLiteral("[sup]"), QStringLiteral("[/sup]")); }
 void TForm1::php1Click() { AddBBCode(QStringLiteral("[php]"), QStringLiteral("[/php]")); }

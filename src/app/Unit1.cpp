@@ -115,10 +115,12 @@ void TForm1::createControls()
     Crochet = button(BBCode, "Crochet", QStringLiteral("[*]"), {192, 15, 25, 25});
     Img = button(BBCode, "Img", QStringLiteral("Img"), {216, 15, 35, 25});
     Button7 = button(BBCode, "Button7", QStringLiteral("BBcode"), {253, 15, 62, 25});
-    Quote = button(BBCode, "Quote", QStringLiteral("Citation"), {6, 40, 59, 25});
+    Quote = button(BBCode, "Quote", QString(), {6, 40, 59, 25});
+    showCaption(Quote, QStringLiteral("Citation"));
     Button8 = styledButton(BBCode, "Button8", QStringLiteral("s"), {65, 40, 25, 25}, &QFont::setStrikeOut);
     URL = button(BBCode, "URL", QStringLiteral("URL"), {90, 40, 50, 25});
-    Code = button(BBCode, "Code", QStringLiteral("Code"), {140, 40, 62, 25});
+    Code = button(BBCode, "Code", QString(), {140, 40, 62, 25});
+    showCaption(Code, QStringLiteral("Code"));
     Taille = button(BBCode, "Taille", QStringLiteral("Taille"), {203, 40, 55, 25});
     List = button(BBCode, "List", QStringLiteral("..."), {259, 40, 56, 25});
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Form1Controls.h"
+#include "bbcode/Dialect.h"
 #include "platform/Anchors.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBoundary.h"
@@ -20,19 +22,12 @@ class CommandRules;
 class FindWindow;
 class StoreIndex;
 struct FindResult;
-class ColumnMenu;
 class DropDownList;
-class QAction;
-class QActionGroup;
-class QGroupBox;
 class QKeyEvent;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
 class QPushButton;
-class SplitterBar;
 class StoreWatcher;
-struct SettingKey;
+struct NumberSetting;
+struct TextSetting;
 struct UiTextKey;
 class TForm2;
 namespace store {
@@ -41,8 +36,9 @@ class NameCheck;
 
 // The main window: the canned list, the editor, the tag toolbar, the forum and
 // language selectors. Its handlers are defined in the folder of the subsystem
-// they belong to; this class only declares them.
-class TForm1 : public QWidget
+// they belong to; this class only declares them. Its controls and state are
+// private; tests reach them through their driver (tests/support).
+class TForm1 : public QWidget, private Form1Controls
 {
     Q_OBJECT
 public:
@@ -82,101 +78,19 @@ public:
     OpenText &openText() { return m_openText; }
     const OpenText &openText() const { return m_openText; }
     StoreWatcher &storeWatcher() { return *m_watcher; }
-
-    // Controls, as the window design names them.
-    CannedListBox *Canned = nullptr;
-    QPlainTextEdit *Canned2 = nullptr;
-    QPushButton *Button1 = nullptr;
-    DropDownList *SubcatList = nullptr;
-    QPushButton *subcatinc = nullptr;
-    QPushButton *Button3 = nullptr;
-    QPushButton *Button4 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button6 = nullptr;
-    QPushButton *P = nullptr;
-    QPushButton *Button5 = nullptr;
-    QGroupBox *BBCode = nullptr;
-    QPushButton *b = nullptr;
-    QPushButton *i = nullptr;
-    QPushButton *u = nullptr;
-    QPushButton *Couleur = nullptr;
-    QPushButton *List2 = nullptr;
-    QPushButton *Crochet = nullptr;
-    QPushButton *Img = nullptr;
-    QPushButton *Button7 = nullptr;
-    QPushButton *Quote = nullptr;
-    QPushButton *Button8 = nullptr;
-    QPushButton *URL = nullptr;
-    QPushButton *Code = nullptr;
-    QPushButton *Taille = nullptr;
-    QPushButton *List = nullptr;
-    QGroupBox *ForumsEtLangues = nullptr;
-    DropDownList *Forum = nullptr;
-    QPushButton *Ajouter2 = nullptr;
-    QPushButton *Modifier2 = nullptr;
-    QPushButton *Supprimer2 = nullptr;
-    DropDownList *Langue2 = nullptr;
-    QPushButton *Precedent = nullptr;
-    QLineEdit *Recherche = nullptr;
-    QPushButton *Suivant = nullptr;
-    SplitterBar *ListSplitter = nullptr;
-
-    QMenu *PopupMenu2 = nullptr;
-    QAction *AjouterunCannedSpeech1 = nullptr;
-    QAction *SupprimerleCannedSpeech1 = nullptr;
-    QAction *RenommerleCannedSpeech1 = nullptr;
-    QAction *CopierleCanned1 = nullptr;
-    // After the four entries: finds canned speeches by their words.
-    QAction *ChercherTextes1 = nullptr;
-
-    ColumnMenu *PopupMenu1 = nullptr;
-    QAction *left1 = nullptr;
-    QAction *center1 = nullptr;
-    QAction *right1 = nullptr;
-    QAction *codebox1 = nullptr;
-    QAction *email1 = nullptr;
-    QAction *Indent1 = nullptr;
-    QAction *Lista1 = nullptr;
-    QAction *N1 = nullptr;
-    QAction *Spoiler1 = nullptr;
-    QAction *sub1 = nullptr;
-    QAction *sup1 = nullptr;
-    QAction *php1 = nullptr;
-
-    QMenu *PopupMenu3 = nullptr;
-    QActionGroup *DialectGroup = nullptr;
-    QAction *BBcode1 = nullptr;
-    QAction *CCM1 = nullptr;
-    QAction *SLT1 = nullptr;
-    QAction *IDN1 = nullptr;
-    QAction *AceBoard1 = nullptr;
-    QAction *Muxxu1 = nullptr;
-
-    TForm2 *Form2 = nullptr;
-
-    // Application state; the store and the open text are above.
-    bool SearchPromptShown = true;
-    int DisplayScale = 0;    // percent; 0 until start-up has read it
-    int EditorFontSize = 0;  // points
-    QString ForumDialect = QStringLiteral("BBcode");
-    QString ValidateCaption;
-    QString CancelCaption;
-    std::unique_ptr<IniFile> ConfigIni;
-    std::unique_ptr<IniFile> LangIni;
-    QColor LastChosenColor = Qt::black;
-    SizeLimits CannedLimits;
-    SizeLimits EditorLimits;
+    // The controls (Form1Controls) and the state are private, below.
 
     // --- app: start-up, settings and geometry (src/app) ---
     void FormCreate();
     void FormClose();
     void FormResize();
     void Button5Click();
-    QString readSetting(const SettingKey &key, const QString &defaultValue = {}) const;
-    int readSettingInteger(const SettingKey &key, int defaultValue) const;
-    bool settingExists(const SettingKey &key) const;
-    void writeSetting(const SettingKey &key, const QString &value);
-    void writeSettingInteger(const SettingKey &key, int value);
+    // Settings read as their keys declare (see SettingKeys.h).
+    QString readSetting(const TextSetting &key) const;
+    std::optional<int> readSetting(const NumberSetting &key) const;
+    bool settingExists(const NumberSetting &key) const;
+    void writeSetting(const TextSetting &key, const QString &value);
+    void writeSettingInteger(const NumberSetting &key, int value);
     // Where the preview page is written; removed with its content at close.
     QString previewFolder();
 
@@ -280,8 +194,11 @@ public:
     void PrecedentClick();
 
     // --- bbcode: dialects and tag commands (src/bbcode) ---
-    void ApplyDialect(int index);
-    int dialectIndex() const;
+    void ApplyDialect(Dialect dialect);
+    // The dialect's position in its menu.
+    int dialectIndex() const { return int(ForumDialect); }
+    // The dialect the tag commands write.
+    Dialect dialect() const { return ForumDialect; }
     void Button7Click();
     void BBcode1Click();
     void CCM1Click();
@@ -341,6 +258,27 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend class Form1Driver;
+
+    // Start-up, in this order: the controls fitted to the window, the
+    // program's files opened (false without a language file), the store
+    // scanned, and the settings applied.
+    void fitControlsToWindow();
+    bool openProgramFiles();
+    void scanStore();
+    void applySettings();
+    void applyLanguageSetting();
+    void openRememberedForum();
+    void applyDisplaySettings();
+    void writeSetting(const char *section, const char *name, const QString &value);
+    // The key's default, when the file has no value for it.
+    void writeDefaultWhenMissing(const NumberSetting &key);
+    // Makes the selector's entry named `language`, in any case, the UI
+    // language; none when there is no such entry.
+    void showLanguage(const QString &language);
+    // Shows a caption on a tag button, and keeps those of Code and Quote.
+    void showCaption(QPushButton *button, const QString &caption);
+
     void createControls();
     void createMenus();
     void connectEvents();
@@ -373,6 +311,26 @@ private:
     bool keepTextBeforeClosing();
     // A message box, or the session's log when nobody is there to answer.
     void tell(const QString &text, DialogType type = DialogType::Information);
+
+    // Application state; beside it, the store and the open text.
+    bool SearchPromptShown = true;
+    int DisplayScale = 0;    // percent; 0 until start-up has read it
+    int EditorFontSize = 0;  // points
+    Dialect ForumDialect = Dialect::BBcode;
+    // The UI language, a section of the language file; empty when the file
+    // has none of the name chosen.
+    QString m_language;
+    // The captions the Code and Quote buttons show, which head those blocks
+    // in the preview.
+    QString m_codeCaption;
+    QString m_quoteCaption;
+    QString ValidateCaption;
+    QString CancelCaption;
+    std::unique_ptr<IniFile> ConfigIni;
+    std::unique_ptr<IniFile> LangIni;
+    QColor LastChosenColor = Qt::black;
+    SizeLimits CannedLimits;
+    SizeLimits EditorLimits;
 
     ProgramPaths m_paths;
     std::unique_ptr<Dialogs> m_dialogs;

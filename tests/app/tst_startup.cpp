@@ -74,9 +74,9 @@ void StartupTest::firstStartWritesDefaults()
     QCOMPARE(folder.setting(QStringLiteral("Profile")), QStringLiteral("0"));
     const QString notice = language.startsWith(u'F') ? QStringLiteral("fr ChoisirForum") : QStringLiteral("es ChoisirForum");
     QCOMPARE(window.dialogs->texts(ShownDialog::Message), QStringList{notice});
-    QVERIFY(!window->BBCode->isEnabled());
-    QVERIFY(!window->Canned2->isEnabled());
-    QVERIFY(!window->SubcatList->isEnabled());
+    QVERIFY(!ui(window).BBCode->isEnabled());
+    QVERIFY(!ui(window).Canned2->isEnabled());
+    QVERIFY(!ui(window).SubcatList->isEnabled());
     QCOMPARE(window->windowTitle(), QStringLiteral("Tessaloquin 1.39"));
     qunsetenv("USERPROFILE");
 }
@@ -92,22 +92,22 @@ void StartupTest::restoresSettings()
     TestWindow window = openWindow(folder);
 
     QVERIFY2(window.dialogs->shown.isEmpty(), qPrintable(window.dialogs->shown.value(0).text));
-    QCOMPARE(window->Forum->count(), 2);
-    QCOMPARE(window->Forum->currentText(), QStringLiteral("Forum1"));
+    QCOMPARE(ui(window).Forum->count(), 2);
+    QCOMPARE(ui(window).Forum->currentText(), QStringLiteral("Forum1"));
     QCOMPARE(window->store().currentForum(), QStringLiteral("Forum1"));
     QStringList titles;
-    for (int row = 0; row < window->Canned->count(); ++row)
-        titles.append(window->Canned->item(row)->text());
+    for (int row = 0; row < ui(window).Canned->count(); ++row)
+        titles.append(ui(window).Canned->item(row)->text());
     QCOMPARE(titles, (QStringList{u"Aide"_qs, u"Bonjour"_qs, u"merci"_qs}));
-    QCOMPARE(window->Canned->currentRow(), -1);
+    QCOMPARE(ui(window).Canned->currentRow(), -1);
     QVERIFY(window->openText().title().isEmpty());
-    QCOMPARE(window->Langue2->currentText(), QStringLiteral("Espagnol"));
-    QCOMPARE(window->Langue2->itemText(0), QStringLiteral("Espagnol"));
+    QCOMPARE(ui(window).Langue2->currentText(), QStringLiteral("Espagnol"));
+    QCOMPARE(ui(window).Langue2->itemText(0), QStringLiteral("Espagnol"));
     QCOMPARE(folder.setting(QStringLiteral("Langue2")), QStringLiteral("Espagnol"));
-    QCOMPARE(window->Recherche->text(), QStringLiteral("es Recherche"));
-    QCOMPARE(window->Canned2->font().pointSize(), 12);
+    QCOMPARE(ui(window).Recherche->text(), QStringLiteral("es Recherche"));
+    QCOMPARE(ui(window).Canned2->font().pointSize(), 12);
     QCOMPARE(window->size(), QSize(800, 500));
-    QCOMPARE(window->Canned->width(), 200);
+    QCOMPARE(ui(window).Canned->width(), 200);
 }
 
 void StartupTest::storeRootGetsItsSlash()
@@ -138,9 +138,9 @@ void StartupTest::rememberedForumMustBeAFolderOfTheStore()
     folder.write(QStringLiteral("Canneds/Forum1/Inner/Deep.txt"), "x");
     folder.writeSettings({QStringLiteral("Langue=") + remembered});
     TestWindow window = openWindow(folder);
-    QCOMPARE(window->Canned->count(), 0);
-    QCOMPARE(window->Forum->currentIndex(), -1);
-    QVERIFY(!window->BBCode->isEnabled());
+    QCOMPARE(ui(window).Canned->count(), 0);
+    QCOMPARE(ui(window).Forum->currentIndex(), -1);
+    QVERIFY(!ui(window).BBCode->isEnabled());
     QCOMPARE(window.dialogs->texts(ShownDialog::Message), QStringList{u"fr ChoisirForum"_qs});
 }
 
@@ -149,10 +149,10 @@ void StartupTest::unknownLanguageLeavesTextsEmpty()
     TestProgramFolder folder;
     folder.writeSettings({QStringLiteral("Langue2=Klingon")});
     TestWindow window = openWindow(folder);
-    QCOMPARE(window->Langue2->currentIndex(), -1);
+    QCOMPARE(ui(window).Langue2->currentIndex(), -1);
     QCOMPARE(window->LocalText(uitext::NomPris), QString());
-    QCOMPARE(window->Button1->text(), QString());
-    QCOMPARE(window->ForumsEtLangues->title(), QStringLiteral("  "));
+    QCOMPARE(ui(window).Button1->text(), QString());
+    QCOMPARE(ui(window).ForumsEtLangues->title(), QStringLiteral("  "));
     QCOMPARE(window.dialogs->texts(ShownDialog::Message), QStringList{QString()});
     QVERIFY(folder.read(QStringLiteral("configuration.ini")).contains("\r\nLangue2=\r\n"));
 }
@@ -196,9 +196,9 @@ void StartupTest::displayScale()
     TestWindow window = openWindow(folder);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    QCOMPARE(window->Canned->itemHeight(), itemHeight);
+    QCOMPARE(ui(window).Canned->itemHeight(), itemHeight);
     QCOMPARE(folder.setting(QStringLiteral("Scale")), savedScale);
-    QCOMPARE(window->Canned2->height(), editorHeight);
+    QCOMPARE(ui(window).Canned2->height(), editorHeight);
 }
 
 void StartupTest::oversizedSettingsAreBounded()
@@ -220,23 +220,23 @@ void StartupTest::resizeLaysOutTheWindow()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
     window->resize(900, 600);
-    QTRY_COMPARE(window->SubcatList->width(), 180);
+    QTRY_COMPARE(ui(window).SubcatList->width(), 180);
 
-    QCOMPARE(window->subcatinc->x(), 408 + 900 - 736);
-    QCOMPARE(window->SubcatList->x(), window->subcatinc->x() - 185);
-    QCOMPARE(window->Button1->x(), window->SubcatList->x() - 46);
-    QCOMPARE(window->Canned2->y(), 35);
-    QCOMPARE(window->Canned2->height(), 600 - 132);
-    QCOMPARE(window->Canned2->x(), window->Canned->width() + 5);
-    QCOMPARE(window->Canned2->width(), 900 - window->Canned->width() - 7);
-    QCOMPARE(window->Canned->height(), 600 - 97);
-    QCOMPARE(window->ForumsEtLangues->geometry().bottomRight(), QPoint(728 + 164, 407 + 186));
-    QCOMPARE(folder.setting(QStringLiteral("Splitter")), QString::number(window->Canned->width()));
+    QCOMPARE(ui(window).subcatinc->x(), 408 + 900 - 736);
+    QCOMPARE(ui(window).SubcatList->x(), ui(window).subcatinc->x() - 185);
+    QCOMPARE(ui(window).Button1->x(), ui(window).SubcatList->x() - 46);
+    QCOMPARE(ui(window).Canned2->y(), 35);
+    QCOMPARE(ui(window).Canned2->height(), 600 - 132);
+    QCOMPARE(ui(window).Canned2->x(), ui(window).Canned->width() + 5);
+    QCOMPARE(ui(window).Canned2->width(), 900 - ui(window).Canned->width() - 7);
+    QCOMPARE(ui(window).Canned->height(), 600 - 97);
+    QCOMPARE(ui(window).ForumsEtLangues->geometry().bottomRight(), QPoint(728 + 164, 407 + 186));
+    QCOMPARE(folder.setting(QStringLiteral("Splitter")), QString::number(ui(window).Canned->width()));
 
     // Narrowing the window narrows the list down to its new limit.
     window->resize(719, 407);
-    QTRY_COMPARE(window->SubcatList->width(), 719 / 5);
-    QVERIFY(window->Canned->width() <= window->Button1->x() - 5);
+    QTRY_COMPARE(ui(window).SubcatList->width(), 719 / 5);
+    QVERIFY(ui(window).Canned->width() <= ui(window).Button1->x() - 5);
 }
 
 void StartupTest::splitterDragIsSavedAtOnce()
@@ -246,11 +246,11 @@ void StartupTest::splitterDragIsSavedAtOnce()
     TestWindow window = openWindow(folder);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    const QPoint grip = window->ListSplitter->rect().center();
-    QTest::mousePress(window->ListSplitter, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(window->ListSplitter, grip + QPoint(40, 0));
-    QTest::mouseRelease(window->ListSplitter, Qt::LeftButton, {}, grip + QPoint(40, 0));
-    QCOMPARE(window->Canned->width(), 147 + 40);
+    const QPoint grip = ui(window).ListSplitter->rect().center();
+    QTest::mousePress(ui(window).ListSplitter, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(ui(window).ListSplitter, grip + QPoint(40, 0));
+    QTest::mouseRelease(ui(window).ListSplitter, Qt::LeftButton, {}, grip + QPoint(40, 0));
+    QCOMPARE(ui(window).Canned->width(), 147 + 40);
     QCOMPARE(folder.setting(QStringLiteral("Splitter")), QStringLiteral("187"));
 }
 
@@ -272,7 +272,7 @@ void StartupTest::closeSavesTextAndGeometry()
     TestWindow window = openWindow(folder);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    window->Canned->setCurrentRow(1);
+    ui(window).Canned->setCurrentRow(1);
     window->SelectCanned(1);
     window->setEditorText(QStringLiteral("edited\r\ntext"));
     window->resize(760, 430);
@@ -285,7 +285,7 @@ void StartupTest::closeSavesTextAndGeometry()
     QCOMPARE(folder.setting(QStringLiteral("Width")), QStringLiteral("760"));
     QCOMPARE(folder.setting(QStringLiteral("Height")), QStringLiteral("430"));
     QCOMPARE(folder.setting(QStringLiteral("Maximized")), QStringLiteral("0"));
-    QCOMPARE(folder.setting(QStringLiteral("Splitter")), QString::number(window->Canned->width()));
+    QCOMPARE(folder.setting(QStringLiteral("Splitter")), QString::number(ui(window).Canned->width()));
     QCOMPARE(folder.setting(QStringLiteral("Profile")), QStringLiteral("3"));
 }
 
@@ -295,17 +295,17 @@ void StartupTest::languageSwitch()
     makeForum(folder);
     folder.writeSettings({QStringLiteral("Langue=Forum1"), QStringLiteral("Langue2=Fran\u00e7ais")});
     TestWindow window = openWindow(folder);
-    QCOMPARE(window->Button1->text(), QStringLiteral("fr CopyBtn"));
-    window->SearchPromptShown = false;
+    QCOMPARE(ui(window).Button1->text(), QStringLiteral("fr CopyBtn"));
+    setSearchPromptShown(window, false);
 
-    window->Langue2->setCurrentIndex(window->Langue2->findText(QStringLiteral("Espagnol")));
-    emit window->Langue2->activated(window->Langue2->currentIndex());
-    QCOMPARE(window->Button1->text(), QStringLiteral("es CopyBtn"));
-    QCOMPARE(window->ForumsEtLangues->title(), QStringLiteral(" es Foros "));
-    QCOMPARE(window->ValidateCaption, QStringLiteral("es Valider"));
-    QCOMPARE(window->CancelCaption, QString());
-    QCOMPARE(window->Recherche->text(), QStringLiteral("es Recherche"));
-    QVERIFY(window->SearchPromptShown);
+    ui(window).Langue2->setCurrentIndex(ui(window).Langue2->findText(QStringLiteral("Espagnol")));
+    emit ui(window).Langue2->activated(ui(window).Langue2->currentIndex());
+    QCOMPARE(ui(window).Button1->text(), QStringLiteral("es CopyBtn"));
+    QCOMPARE(ui(window).ForumsEtLangues->title(), QStringLiteral(" es Foros "));
+    QCOMPARE(validateCaption(window), QStringLiteral("es Valider"));
+    QCOMPARE(cancelCaption(window), QString());
+    QCOMPARE(ui(window).Recherche->text(), QStringLiteral("es Recherche"));
+    QVERIFY(searchPromptShown(window));
     QCOMPARE(folder.setting(QStringLiteral("Langue2")), QStringLiteral("Espagnol"));
 }
 
@@ -314,7 +314,7 @@ void StartupTest::aboutNotice()
     TestProgramFolder folder;
     TestWindow window = openWindow(folder);
     window.dialogs->clear();
-    window->Button5->click();
+    ui(window).Button5->click();
     const QStringList lines = window.dialogs->texts(ShownDialog::Message).value(0).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines.first(), QStringLiteral("Tessaloquin v1.39"));
@@ -335,13 +335,13 @@ void StartupTest::searchPromptOpeningASubcatAtStartUp()
     QCOMPARE(window->openText().title(), u"xfr Recherche"_qs);
     QCOMPARE(window->openText().subcat(), u"Court"_qs);
     QCOMPARE(window->editorText(), u"court"_qs);
-    QVERIFY(window->SubcatList->isEnabled());
-    QVERIFY(window->subcatinc->isEnabled());
+    QVERIFY(ui(window).SubcatList->isEnabled());
+    QVERIFY(ui(window).subcatinc->isEnabled());
 
     // The edit goes to the file it was made in.
     window->setEditorText(u"court modifi\u00e9"_qs);
-    window->Canned->setCurrentRow(0);
-    emit window->Canned->userSelected();
+    ui(window).Canned->setCurrentRow(0);
+    emit ui(window).Canned->userSelected();
     QCOMPARE(folder.read(u"Canneds/Forum1/xfr Recherche.Court"_qs), QByteArray("court modifi\xe9"));
 }
 

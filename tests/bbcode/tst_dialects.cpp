@@ -31,7 +31,7 @@ private:
         folder.makeFolder(QStringLiteral("Canneds/Forum1"));
         folder.writeSettings(QStringList{QStringLiteral("Langue=Forum1"), u"Langue2=Fran\u00e7ais"_qs} + extra);
     }
-    static QAction *menuEntry(const TestWindow &window, int index) { return window->PopupMenu3->actions().at(index); }
+    static QAction *menuEntry(const TestWindow &window, int index) { return ui(window).PopupMenu3->actions().at(index); }
 };
 
 namespace {
@@ -101,7 +101,7 @@ void DialectsTest::toolbarLooks()
 
     menuEntry(window, dialect)->trigger();
 
-    auto *control = window->BBCode->findChild<QPushButton *>(button);
+    auto *control = ui(window).BBCode->findChild<QPushButton *>(button);
     QVERIFY(control);
     QCOMPARE(control->text(), caption);
     QCOMPARE(!control->isHidden(), visible);
@@ -110,8 +110,8 @@ void DialectsTest::toolbarLooks()
     else
         QCOMPARE(styleOf(control), style);
     // The dialect button and "..." are never relabelled or hidden.
-    QVERIFY(!window->Button7->isHidden() && !window->List->isHidden());
-    QCOMPARE(window->List->text(), QStringLiteral("..."));
+    QVERIFY(!ui(window).Button7->isHidden() && !ui(window).List->isHidden());
+    QCOMPARE(ui(window).List->text(), QStringLiteral("..."));
 }
 
 void DialectsTest::everyButtonComesBack()
@@ -119,8 +119,8 @@ void DialectsTest::everyButtonComesBack()
     TestProgramFolder folder;
     writeForumSettings(folder);
     TestWindow window = openWindow(folder);
-    window->Muxxu1->trigger();
-    const QList<QPushButton *> buttons = window->BBCode->findChildren<QPushButton *>();
+    ui(window).Muxxu1->trigger();
+    const QList<QPushButton *> buttons = ui(window).BBCode->findChildren<QPushButton *>();
     QCOMPARE(buttons.size(), 14);
     QStringList hiddenInMuxxu;
     for (const QPushButton *button : buttons)
@@ -129,11 +129,11 @@ void DialectsTest::everyButtonComesBack()
     hiddenInMuxxu.sort();
     QCOMPARE(hiddenInMuxxu, (QStringList{"Button8", "Code", "Crochet", "Img", "Taille", "u"}));
 
-    window->BBcode1->trigger();
+    ui(window).BBcode1->trigger();
     for (const QPushButton *button : buttons)
         QVERIFY2(!button->isHidden(), qPrintable(button->objectName()));
-    QCOMPARE(window->i->text(), QStringLiteral("i"));
-    QCOMPARE(styleOf(window->i), int(Italic));
+    QCOMPARE(ui(window).i->text(), QStringLiteral("i"));
+    QCOMPARE(styleOf(ui(window).i), int(Italic));
 }
 
 void DialectsTest::menuMarksOneDialect()
@@ -145,7 +145,7 @@ void DialectsTest::menuMarksOneDialect()
     for (int dialect : {3, 3, 5, 0}) {
         menuEntry(window, dialect)->trigger();
         int marked = 0;
-        for (const QAction *entry : window->PopupMenu3->actions())
+        for (const QAction *entry : ui(window).PopupMenu3->actions())
             marked += entry->isChecked() ? 1 : 0;
         QCOMPARE(marked, 1);
         QVERIFY(menuEntry(window, dialect)->isChecked());
@@ -158,11 +158,11 @@ void DialectsTest::dialectNameDiffersFromMenuCaption()
     TestProgramFolder folder;
     writeForumSettings(folder);
     TestWindow window = openWindow(folder);
-    window->AceBoard1->trigger();
-    QCOMPARE(window->ForumDialect, QStringLiteral("Aceboard"));
-    QCOMPARE(window->Button7->text(), QStringLiteral("Aceboard"));
-    QCOMPARE(window->BBCode->title(), QStringLiteral("Aceboard"));
-    QCOMPARE(window->AceBoard1->text(), QStringLiteral("AceBoard"));
+    ui(window).AceBoard1->trigger();
+    QCOMPARE(forumDialect(window), QStringLiteral("Aceboard"));
+    QCOMPARE(ui(window).Button7->text(), QStringLiteral("Aceboard"));
+    QCOMPARE(ui(window).BBCode->title(), QStringLiteral("Aceboard"));
+    QCOMPARE(ui(window).AceBoard1->text(), QStringLiteral("AceBoard"));
 }
 
 void DialectsTest::dialectOverridesLanguageCaptions()
@@ -170,16 +170,16 @@ void DialectsTest::dialectOverridesLanguageCaptions()
     TestProgramFolder folder;
     writeForumSettings(folder);
     TestWindow window = openWindow(folder);
-    window->Langue2->setCurrentIndex(window->Langue2->findText(QStringLiteral("Espagnol")));
+    ui(window).Langue2->setCurrentIndex(ui(window).Langue2->findText(QStringLiteral("Espagnol")));
     window->Langue2Change();
-    QCOMPARE(window->Couleur->text(), QString());  // the Spanish fixture has no such text
+    QCOMPARE(ui(window).Couleur->text(), QString());  // the Spanish fixture has no such text
 
-    window->SLT1->trigger();
-    QCOMPARE(window->Couleur->text(), QStringLiteral("Couleur"));
-    QCOMPARE(window->Taille->text(), QStringLiteral("Taille"));
-    QCOMPARE(window->List2->text(), QStringLiteral("Liste"));
-    QCOMPARE(window->Code->text(), QStringLiteral("Code"));
-    QCOMPARE(window->Quote->text(), QStringLiteral("Citation"));
+    ui(window).SLT1->trigger();
+    QCOMPARE(ui(window).Couleur->text(), QStringLiteral("Couleur"));
+    QCOMPARE(ui(window).Taille->text(), QStringLiteral("Taille"));
+    QCOMPARE(ui(window).List2->text(), QStringLiteral("Liste"));
+    QCOMPARE(ui(window).Code->text(), QStringLiteral("Code"));
+    QCOMPARE(ui(window).Quote->text(), QStringLiteral("Citation"));
 }
 
 void DialectsTest::savedProfileIsApplied_data()
@@ -206,8 +206,8 @@ void DialectsTest::savedProfileIsApplied()
 
     TestWindow window = openWindow(folder);
     QCOMPARE(window->dialectIndex(), dialect);
-    QCOMPARE(window->ForumDialect, name);
-    QCOMPARE(window->Button7->text(), name);
+    QCOMPARE(forumDialect(window), name);
+    QCOMPARE(ui(window).Button7->text(), name);
     QVERIFY(window.dialogs->shown.isEmpty());
     if (profile.isNull())
         QCOMPARE(folder.setting(QStringLiteral("Profile")), QStringLiteral("0"));
@@ -219,16 +219,16 @@ void DialectsTest::dialectSurvivesRestart()
     writeForumSettings(folder);
     {
         TestWindow window = openWindow(folder);
-        window->IDN1->trigger();
+        ui(window).IDN1->trigger();
         QVERIFY(window->close());
     }
     QCOMPARE(folder.setting(QStringLiteral("Profile")), QStringLiteral("3"));
 
     TestWindow second = openWindow(folder);
-    QCOMPARE(second->ForumDialect, QStringLiteral("IDN"));
-    QVERIFY(second->IDN1->isChecked());
+    QCOMPARE(forumDialect(second), QStringLiteral("IDN"));
+    QVERIFY(ui(second).IDN1->isChecked());
     QCOMPARE(second->dialectIndex(), 3);
-    QCOMPARE(second->Button7->text(), QStringLiteral("IDN"));
+    QCOMPARE(ui(second).Button7->text(), QStringLiteral("IDN"));
 }
 
 void DialectsTest::dialectMenuOpensAtThePointer()
@@ -241,9 +241,9 @@ void DialectsTest::dialectMenuOpensAtThePointer()
 
     window->Button7Click();
 
-    QVERIFY(window->PopupMenu3->isVisible());
-    QCOMPARE(window->PopupMenu3->pos(), QPoint(150, 120));
-    window->PopupMenu3->hide();
+    QVERIFY(ui(window).PopupMenu3->isVisible());
+    QCOMPARE(ui(window).PopupMenu3->pos(), QPoint(150, 120));
+    ui(window).PopupMenu3->hide();
 }
 
 QTEST_MAIN(DialectsTest)

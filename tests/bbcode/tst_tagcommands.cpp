@@ -53,7 +53,7 @@ struct EditingWindow {
         folder.writeSettings({QStringLiteral("Langue=Forum1"), u"Langue2=Fran\u00e7ais"_qs,
                               QStringLiteral("Profile=%1").arg(dialect)});
         window = openWindow(folder);
-        window->Canned->setCurrentRow(0);
+        ui(window).Canned->setCurrentRow(0);
         window->CannedClick();
         setMarkedText(text);
     }
@@ -76,25 +76,25 @@ struct EditingWindow {
                 text += c;
         }
         window->setEditorText(text);
-        QTextCursor cursor = window->Canned2->textCursor();
+        QTextCursor cursor = ui(window).Canned2->textCursor();
         // "{...}" selects forwards, "}...{" backwards.
         cursor.setPosition(caret >= 0 ? caret : anchor);
         if (caret < 0)
             cursor.setPosition(end, QTextCursor::KeepAnchor);
-        window->Canned2->setTextCursor(cursor);
+        ui(window).Canned2->setTextCursor(cursor);
     }
 
     // The editor's text with "|" at the caret; fails on any selection left.
     QString markedText() const
     {
-        const QTextCursor cursor = window->Canned2->textCursor();
+        const QTextCursor cursor = ui(window).Canned2->textCursor();
         if (cursor.hasSelection())
             return QStringLiteral("<selection left>");
         QString text = window->editorText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         return text.insert(cursor.position(), u'|').replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     }
 
-    QPushButton *button(const QString &name) const { return window->BBCode->findChild<QPushButton *>(name); }
+    QPushButton *button(const QString &name) const { return ui(window).BBCode->findChild<QPushButton *>(name); }
 };
 
 } // namespace
@@ -172,7 +172,7 @@ void TagCommandsTest::menuEntryTags()
     QFETCH(QString, entry);
     QFETCH(QString, result);
     EditingWindow editing(QStringLiteral("xx {abc} yy"), dialect);
-    QAction *action = editing.window->PopupMenu1->findChild<QAction *>(entry);
+    QAction *action = ui(editing.window).PopupMenu1->findChild<QAction *>(entry);
     QVERIFY(action);
 
     action->trigger();
@@ -211,14 +211,14 @@ void TagCommandsTest::wrapsOrInsertsAtTheCaret()
 void TagCommandsTest::oneUndoStepRestoresTheText()
 {
     EditingWindow editing(QStringLiteral("one {two} three"));
-    editing.window->Canned2->document()->clearUndoRedoStacks();
+    ui(editing.window).Canned2->document()->clearUndoRedoStacks();
 
     editing.button(QStringLiteral("u"))->click();
     QCOMPARE(editing.window->editorText(), QStringLiteral("one [u]two[/u] three"));
-    editing.window->Canned2->undo();
+    ui(editing.window).Canned2->undo();
 
     QCOMPARE(editing.window->editorText(), QStringLiteral("one two three"));
-    QVERIFY(!editing.window->Canned2->document()->isUndoAvailable());
+    QVERIFY(!ui(editing.window).Canned2->document()->isUndoAvailable());
 }
 
 void TagCommandsTest::colourForms_data()
@@ -265,7 +265,7 @@ void TagCommandsTest::colourChooserOpensOnTheLastColour()
 
     couleur->click();  // cancelled: nothing written, nothing remembered
     QCOMPARE(editing.window->editorText(), QStringLiteral("x"));
-    QVERIFY(editing.window->Canned2->textCursor().hasSelection());
+    QVERIFY(ui(editing.window).Canned2->textCursor().hasSelection());
     couleur->click();
     couleur->click();
 
@@ -273,7 +273,7 @@ void TagCommandsTest::colourChooserOpensOnTheLastColour()
     QCOMPARE(editing.markedText(), QStringLiteral("[color=#123456]x[/color]|"));
 
     // The fixed tags of CCM and Muxxu ask for no colour.
-    editing.window->CCM1->trigger();
+    ui(editing.window).CCM1->trigger();
     couleur->click();
     QCOMPARE(dialogs.texts(ShownDialog::Color).size(), 3);
 }
@@ -357,25 +357,25 @@ void TagCommandsTest::selectionSurvivesTheRealPrompt()
     folder.writeSettings({QStringLiteral("Langue=Forum1"), u"Langue2=Fran\u00e7ais"_qs});
     TForm1 form(programpaths::portable(folder.path()), std::make_unique<QtDialogs>());
     form.show();
-    form.Canned->setCurrentRow(0);
+    ui(form).Canned->setCurrentRow(0);
     form.CannedClick();
-    QTextCursor cursor = form.Canned2->textCursor();
+    QTextCursor cursor = ui(form).Canned2->textCursor();
     cursor.setPosition(4);
     cursor.setPosition(7, QTextCursor::KeepAnchor);
-    form.Canned2->setTextCursor(cursor);
+    ui(form).Canned2->setTextCursor(cursor);
 
     bool promptSeen = false;
     QTimer::singleShot(0, &form, [&] {
-        promptSeen = form.Form2->isVisible();
-        QTest::keyClicks(form.Form2->Titre, QStringLiteral("25"));
-        QTest::keyClick(form.Form2->Titre, Qt::Key_Return);
+        promptSeen = ui(form).Form2->isVisible();
+        QTest::keyClicks(ui(form).Form2->Titre, QStringLiteral("25"));
+        QTest::keyClick(ui(form).Form2->Titre, Qt::Key_Return);
     });
-    form.Taille->click();
+    ui(form).Taille->click();
 
     QVERIFY(promptSeen);
     QCOMPARE(form.editorText(), QStringLiteral("one [size=25]two[/size] three"));
-    QCOMPARE(form.Canned2->textCursor().position(), 23);
-    QVERIFY(!form.Canned2->textCursor().hasSelection());
+    QCOMPARE(ui(form).Canned2->textCursor().position(), 23);
+    QVERIFY(!ui(form).Canned2->textCursor().hasSelection());
 }
 
 void TagCommandsTest::furtherTagsMenuOpensAtThePointer()
@@ -386,22 +386,22 @@ void TagCommandsTest::furtherTagsMenuOpensAtThePointer()
 
     editing.button(QStringLiteral("List"))->click();
 
-    QVERIFY(editing.window->PopupMenu1->isVisible());
-    QCOMPARE(editing.window->PopupMenu1->pos(), QPoint(140, 100));
-    editing.window->PopupMenu1->hide();
+    QVERIFY(ui(editing.window).PopupMenu1->isVisible());
+    QCOMPARE(ui(editing.window).PopupMenu1->pos(), QPoint(140, 100));
+    ui(editing.window).PopupMenu1->hide();
 }
 
 void TagCommandsTest::furtherTagsMenuHasASecondColumnFromListA()
 {
     EditingWindow editing(QStringLiteral("|"));
     editing.window->show();
-    ColumnMenu *menu = editing.window->PopupMenu1;
+    ColumnMenu *menu = ui(editing.window).PopupMenu1;
     editing.button(QStringLiteral("List"))->click();
     QVERIFY(QTest::qWaitForWindowExposed(menu));
 
     const QList<QAction *> entries = menu->actions();
     QCOMPARE(entries.size(), 12);
-    QCOMPARE(entries.indexOf(editing.window->Lista1), 6);
+    QCOMPARE(entries.indexOf(ui(editing.window).Lista1), 6);
     const QRect first = menu->actionGeometry(entries[0]);
     const QRect second = menu->actionGeometry(entries[6]);
     QVERIFY(second.left() > first.right());
@@ -412,7 +412,7 @@ void TagCommandsTest::furtherTagsMenuHasASecondColumnFromListA()
         QVERIFY(menu->rect().contains(entry));
     }
 
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(editing.window->sub1).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(ui(editing.window).sub1).center());
 
     QVERIFY(!menu->isVisible());
     QCOMPARE(editing.markedText(), QStringLiteral("[sub][/sub]|"));
@@ -439,12 +439,12 @@ void TagCommandsTest::furtherTagsMenuByKeyboard()
     EditingWindow editing(QStringLiteral("|"));
     editing.window->show();
     editing.button(QStringLiteral("List"))->click();
-    QCOMPARE(QApplication::activePopupWidget(), editing.window->PopupMenu1);
+    QCOMPARE(QApplication::activePopupWidget(), ui(editing.window).PopupMenu1);
 
     for (const int key : keys)
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(key));
 
-    QVERIFY(!editing.window->PopupMenu1->isVisible());
+    QVERIFY(!ui(editing.window).PopupMenu1->isVisible());
     QCOMPARE(editing.markedText(), result);
 }
 

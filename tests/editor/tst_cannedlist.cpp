@@ -36,11 +36,11 @@ private slots:
 private:
     QPoint rowCentre(int row) const
     {
-        return m_window->Canned->visualItemRect(m_window->Canned->item(row)).center();
+        return ui(m_window).Canned->visualItemRect(ui(m_window).Canned->item(row)).center();
     }
     void clickRow(int row, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(m_window->Canned->viewport(), button, {}, rowCentre(row));
+        QTest::mouseClick(ui(m_window).Canned->viewport(), button, {}, rowCentre(row));
     }
     QByteArray file(const QString &name) const { return m_folder->read(QStringLiteral("Canneds/Forum1/") + name); }
 
@@ -60,7 +60,7 @@ void CannedListTest::init()
     m_window = openWindow(*m_folder);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.form.get()));
-    QCOMPARE(m_window->Canned->count(), 3);
+    QCOMPARE(ui(m_window).Canned->count(), 3);
 }
 
 void CannedListTest::cleanup()
@@ -72,25 +72,25 @@ void CannedListTest::cleanup()
 void CannedListTest::focusAloneSelectsNothing()
 {
     m_window->activateWindow();
-    m_window->Canned->setFocus();
-    QTRY_VERIFY(m_window->Canned->hasFocus());
-    QCOMPARE(m_window->Canned->currentRow(), -1);
+    ui(m_window).Canned->setFocus();
+    QTRY_VERIFY(ui(m_window).Canned->hasFocus());
+    QCOMPARE(ui(m_window).Canned->currentRow(), -1);
     // A click on the selected row with Ctrl held keeps it selected.
     clickRow(0);
-    QTest::mouseClick(m_window->Canned->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(0));
-    QCOMPARE(m_window->Canned->currentRow(), 0);
-    QCOMPARE(m_window->Canned->selectedItems().size(), 1);
+    QTest::mouseClick(ui(m_window).Canned->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(0));
+    QCOMPARE(ui(m_window).Canned->currentRow(), 0);
+    QCOMPARE(ui(m_window).Canned->selectedItems().size(), 1);
 }
 
 void CannedListTest::clickLoadsAndLeavingWritesBack()
 {
-    QVERIFY(!m_window->Canned2->isEnabled());
+    QVERIFY(!ui(m_window).Canned2->isEnabled());
     clickRow(0);
     QCOMPARE(m_window->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(m_window->editorText(), QStringLiteral("Aide\r\nligne 2"));
-    QVERIFY(m_window->Canned2->isEnabled());
-    QVERIFY(m_window->BBCode->isEnabled());
-    QVERIFY(!m_window->SubcatList->isEnabled());
+    QVERIFY(ui(m_window).Canned2->isEnabled());
+    QVERIFY(ui(m_window).BBCode->isEnabled());
+    QVERIFY(!ui(m_window).SubcatList->isEnabled());
 
     m_window->setEditorText(QStringLiteral("Aide modifi\u00e9e"));
     clickRow(2);
@@ -103,16 +103,16 @@ void CannedListTest::subcategoryShownFirstAndWrittenTwiceOnLeaving()
 {
     clickRow(1);
     QCOMPARE(m_window->editorText(), QStringLiteral("Bonjour court"));
-    QVERIFY(m_window->SubcatList->isEnabled());
-    QCOMPARE(m_window->SubcatList->count(), 2);
-    QCOMPARE(m_window->SubcatList->currentText(), QStringLiteral("Court"));
+    QVERIFY(ui(m_window).SubcatList->isEnabled());
+    QCOMPARE(ui(m_window).SubcatList->count(), 2);
+    QCOMPARE(ui(m_window).SubcatList->currentText(), QStringLiteral("Court"));
 
     m_window->setEditorText(QStringLiteral("court \u00e9dit\u00e9"));
     clickRow(0);
     QCOMPARE(file(QStringLiteral("Bonjour.Court")), QByteArray("court \xe9" "dit\xe9"));
     QCOMPARE(file(QStringLiteral("Bonjour.txt")), QByteArray("court \xe9" "dit\xe9"));
     QCOMPARE(file(QStringLiteral("Bonjour.Long")), QByteArray("Bonjour long"));
-    QVERIFY(!m_window->SubcatList->isEnabled());
+    QVERIFY(!ui(m_window).SubcatList->isEnabled());
 }
 
 void CannedListTest::leftPressWritesShownSubcategory()
@@ -120,7 +120,7 @@ void CannedListTest::leftPressWritesShownSubcategory()
     clickRow(1);
     m_window->setEditorText(QStringLiteral("pressed"));
     // A press below the rows selects nothing but still writes the text back.
-    QTest::mousePress(m_window->Canned->viewport(), Qt::LeftButton, {}, QPoint(5, m_window->Canned->height() - 10));
+    QTest::mousePress(ui(m_window).Canned->viewport(), Qt::LeftButton, {}, QPoint(5, ui(m_window).Canned->height() - 10));
     QCOMPARE(file(QStringLiteral("Bonjour.Court")), QByteArray("pressed"));
     QCOMPARE(file(QStringLiteral("Bonjour.txt")), QByteArray("Bonjour principal"));
     QCOMPARE(m_window->openText().title(), QStringLiteral("Bonjour"));
@@ -135,7 +135,7 @@ void CannedListTest::unreadableMainFileKeepsPreviousCurrent()
 
     QCOMPARE(m_window.dialogs->texts(ShownDialog::Error).size(), 1);
     QCOMPARE(m_window->openText().title(), QStringLiteral("Aide"));
-    QCOMPARE(m_window->Canned->currentRow(), 0);
+    QCOMPARE(ui(m_window).Canned->currentRow(), 0);
     QCOMPARE(m_window->editorText(), QStringLiteral("my edits"));
     // The edits go on belonging to Aide, never to Merci.
     clickRow(1);
@@ -161,16 +161,16 @@ void CannedListTest::rightPressBelowTheRowsChangesNothing()
 {
     clickRow(0);
     m_window->setEditorText(QStringLiteral("kept"));
-    QTest::mousePress(m_window->Canned->viewport(), Qt::RightButton, {}, QPoint(5, m_window->Canned->height() - 10));
-    QVERIFY(m_window->PopupMenu2->isVisible());
-    m_window->PopupMenu2->hide();
-    QCOMPARE(m_window->Canned->currentRow(), 0);
+    QTest::mousePress(ui(m_window).Canned->viewport(), Qt::RightButton, {}, QPoint(5, ui(m_window).Canned->height() - 10));
+    QVERIFY(ui(m_window).PopupMenu2->isVisible());
+    ui(m_window).PopupMenu2->hide();
+    QCOMPARE(ui(m_window).Canned->currentRow(), 0);
     QCOMPARE(m_window->editorText(), QStringLiteral("kept"));
     QCOMPARE(file(QStringLiteral("Aide.txt")), QByteArray("Aide\r\nligne 2"));
 
     // On a row, the right press makes it current first.
-    QTest::mousePress(m_window->Canned->viewport(), Qt::RightButton, {}, rowCentre(2));
-    m_window->PopupMenu2->hide();
+    QTest::mousePress(ui(m_window).Canned->viewport(), Qt::RightButton, {}, rowCentre(2));
+    ui(m_window).PopupMenu2->hide();
     QCOMPARE(m_window->openText().title(), QStringLiteral("Merci"));
     QCOMPARE(file(QStringLiteral("Aide.txt")), QByteArray("kept"));
 }
@@ -179,8 +179,8 @@ void CannedListTest::keyboardSelectionWritesBack()
 {
     clickRow(0);
     m_window->setEditorText(QStringLiteral("by keyboard"));
-    m_window->Canned->setFocus();
-    QTest::keyClick(m_window->Canned, Qt::Key_Down);
+    ui(m_window).Canned->setFocus();
+    QTest::keyClick(ui(m_window).Canned, Qt::Key_Down);
     QCOMPARE(m_window->openText().title(), QStringLiteral("Bonjour"));
     QCOMPARE(file(QStringLiteral("Aide.txt")), QByteArray("by keyboard"));
 }
@@ -189,8 +189,8 @@ void CannedListTest::controlOReloadsStoredText()
 {
     clickRow(1);
     m_window->setEditorText(QStringLiteral("to be dropped"));
-    m_window->Canned2->setFocus();
-    QTest::keyClick(m_window->Canned2, Qt::Key_O, Qt::ControlModifier);
+    ui(m_window).Canned2->setFocus();
+    QTest::keyClick(ui(m_window).Canned2, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(m_window->editorText(), QStringLiteral("Bonjour court"));
     QCOMPARE(file(QStringLiteral("Bonjour.Court")), QByteArray("Bonjour court"));
 }
@@ -234,33 +234,33 @@ void CannedListTest::copying()
     clickRow(0);
     QApplication::clipboard()->setText(QStringLiteral("before"));
     if (!forumChosen)
-        m_window->Forum->setCurrentIndex(-1);
+        ui(m_window).Forum->setCurrentIndex(-1);
     if (command == 0)
-        m_window->Button1->click();
+        ui(m_window).Button1->click();
     else if (command == 1)
-        QTest::mouseDClick(m_window->Canned->viewport(), Qt::LeftButton, {}, rowCentre(0));
+        QTest::mouseDClick(ui(m_window).Canned->viewport(), Qt::LeftButton, {}, rowCentre(0));
     else
-        m_window->CopierleCanned1->trigger();
+        ui(m_window).CopierleCanned1->trigger();
 
     const bool copies = forumChosen || command == 0;
     QCOMPARE(QApplication::clipboard()->text(), copies ? QStringLiteral("Aide\nligne 2") : QStringLiteral("before"));
     if (copies) {
-        QVERIFY(!m_window->Canned2->textCursor().hasSelection());
-        QCOMPARE(m_window->Canned2->textCursor().position(), 0);
+        QVERIFY(!ui(m_window).Canned2->textCursor().hasSelection());
+        QCOMPARE(ui(m_window).Canned2->textCursor().position(), 0);
     }
 }
 
 void CannedListTest::enablingGuardFollowsTheSelection()
 {
     clickRow(0);
-    m_window->Canned->setCurrentRow(-1);
+    ui(m_window).Canned->setCurrentRow(-1);
     m_window->Canned2Enter();
-    QVERIFY(!m_window->Canned2->isEnabled());
-    QVERIFY(!m_window->BBCode->isEnabled());
-    m_window->Canned->setCurrentRow(0);
+    QVERIFY(!ui(m_window).Canned2->isEnabled());
+    QVERIFY(!ui(m_window).BBCode->isEnabled());
+    ui(m_window).Canned->setCurrentRow(0);
     m_window->BBCodeEnter();
-    QVERIFY(m_window->Canned2->isEnabled());
-    QVERIFY(m_window->BBCode->isEnabled());
+    QVERIFY(ui(m_window).Canned2->isEnabled());
+    QVERIFY(ui(m_window).BBCode->isEnabled());
 }
 
 QTEST_MAIN(CannedListTest)

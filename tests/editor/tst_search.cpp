@@ -35,25 +35,25 @@ private:
     // Types in the box as the user does: a click into it first.
     void clickAndType(const QString &text)
     {
-        QTest::mouseClick(m_window->Recherche, Qt::LeftButton);
-        QTest::keyClicks(m_window->Recherche, text);
+        QTest::mouseClick(ui(m_window).Recherche, Qt::LeftButton);
+        QTest::keyClicks(ui(m_window).Recherche, text);
     }
     // The box holds `text` and row `row` is current (-1: none selected),
     // without the search having run.
     void setState(const QString &text, int row)
     {
         {
-            const QSignalBlocker quiet(m_window->Recherche);
-            m_window->Recherche->setText(text);
+            const QSignalBlocker quiet(ui(m_window).Recherche);
+            ui(m_window).Recherche->setText(text);
         }
-        m_window->Canned->setCurrentRow(row);
+        ui(m_window).Canned->setCurrentRow(row);
         if (row >= 0)
             m_window->SelectCanned(row);
     }
     QString current() const
     {
-        const int row = m_window->Canned->currentRow();
-        return row < 0 ? QStringLiteral("<none>") : m_window->Canned->item(row)->text();
+        const int row = ui(m_window).Canned->currentRow();
+        return row < 0 ? QStringLiteral("<none>") : ui(m_window).Canned->item(row)->text();
     }
     QByteArray file(const QString &name) const { return m_folder->read(QStringLiteral("Canneds/Forum1/") + name); }
 
@@ -69,7 +69,7 @@ void SearchTest::init()
         m_folder->write(QStringLiteral("Canneds/Forum1/") + name + QStringLiteral(".txt"), name.toUtf8());
     m_folder->writeSettings({QStringLiteral("Langue=Forum1"), u"Langue2=Fran\u00e7ais"_qs});
     m_window = openWindow(*m_folder);
-    QCOMPARE(m_window->Canned->count(), 6);
+    QCOMPARE(ui(m_window).Canned->count(), 6);
     QCOMPARE(current(), QStringLiteral("<none>"));
 }
 
@@ -108,7 +108,7 @@ void SearchTest::matchingRule()
 void SearchTest::typingSelectsFirstMatchAtEachKey()
 {
     QStringList seen;
-    connect(m_window->Recherche, &QLineEdit::textChanged, this, [&] { seen << current(); });
+    connect(ui(m_window).Recherche, &QLineEdit::textChanged, this, [&] { seen << current(); });
 
     clickAndType(QStringLiteral("aFx"));
 
@@ -118,11 +118,11 @@ void SearchTest::typingSelectsFirstMatchAtEachKey()
     QCOMPARE(m_window->openText().title(), u"Caf\u00e9"_qs);
     QCOMPARE(m_window->editorText(), u"Caf\u00e9"_qs);
 
-    m_window->Recherche->setText(QStringLiteral("z"));
+    ui(m_window).Recherche->setText(QStringLiteral("z"));
     QCOMPARE(current(), QStringLiteral("Zoo"));
-    m_window->Recherche->setText(u"\u00c9"_qs);  // no name has a capital É
+    ui(m_window).Recherche->setText(u"\u00c9"_qs);  // no name has a capital É
     QCOMPARE(current(), QStringLiteral("Zoo"));
-    m_window->Recherche->setText(u"F\u00e9"_qs);
+    ui(m_window).Recherche->setText(u"F\u00e9"_qs);
     QCOMPARE(current(), u"Caf\u00e9"_qs);
 }
 
@@ -132,7 +132,7 @@ void SearchTest::searchingAgainWritesBackFirst()
     QCOMPARE(current(), QStringLiteral("info"));
     m_window->setEditorText(QStringLiteral("edited"));
 
-    QTest::keyClick(m_window->Recherche, Qt::Key_F);
+    QTest::keyClick(ui(m_window).Recherche, Qt::Key_F);
 
     QCOMPARE(current(), QStringLiteral("info"));
     QCOMPARE(file(QStringLiteral("info.txt")), QByteArray("edited"));
@@ -145,10 +145,10 @@ void SearchTest::emptyingTheBoxChangesNothing()
     QCOMPARE(current(), QStringLiteral("Zoo"));
     m_window->setEditorText(QStringLiteral("kept"));
 
-    m_window->Recherche->selectAll();
-    QTest::keyClick(m_window->Recherche, Qt::Key_Delete);
+    ui(m_window).Recherche->selectAll();
+    QTest::keyClick(ui(m_window).Recherche, Qt::Key_Delete);
 
-    QCOMPARE(m_window->Recherche->text(), QString());
+    QCOMPARE(ui(m_window).Recherche->text(), QString());
     QCOMPARE(current(), QStringLiteral("Zoo"));
     QCOMPARE(m_window->editorText(), QStringLiteral("kept"));
     QCOMPARE(file(QStringLiteral("Zoo.txt")), QByteArray("Zoo"));
@@ -191,7 +191,7 @@ void SearchTest::steppingWritesBackTheTextLeft()
     setState(QStringLiteral("oo"), 3);
     m_window->setEditorText(QStringLiteral("Foo, edited"));
 
-    m_window->Suivant->click();
+    ui(m_window).Suivant->click();
 
     QCOMPARE(current(), QStringLiteral("Zoo"));
     QCOMPARE(file(QStringLiteral("Foo.txt")), QByteArray("Foo, edited"));
@@ -200,54 +200,54 @@ void SearchTest::steppingWritesBackTheTextLeft()
 
 void SearchTest::clickRemovesThePromptOnce()
 {
-    QCOMPARE(m_window->Recherche->text(), QStringLiteral("fr Recherche"));
-    QVERIFY(m_window->SearchPromptShown);
+    QCOMPARE(ui(m_window).Recherche->text(), QStringLiteral("fr Recherche"));
+    QVERIFY(searchPromptShown(m_window));
 
-    QTest::mouseClick(m_window->Recherche, Qt::LeftButton);
-    QCOMPARE(m_window->Recherche->text(), QString());
-    QVERIFY(!m_window->SearchPromptShown);
+    QTest::mouseClick(ui(m_window).Recherche, Qt::LeftButton);
+    QCOMPARE(ui(m_window).Recherche->text(), QString());
+    QVERIFY(!searchPromptShown(m_window));
 
-    QTest::keyClicks(m_window->Recherche, QStringLiteral("fr Recherche"));
-    QTest::mouseClick(m_window->Recherche, Qt::LeftButton);
-    QCOMPARE(m_window->Recherche->text(), QStringLiteral("fr Recherche"));
+    QTest::keyClicks(ui(m_window).Recherche, QStringLiteral("fr Recherche"));
+    QTest::mouseClick(ui(m_window).Recherche, Qt::LeftButton);
+    QCOMPARE(ui(m_window).Recherche->text(), QStringLiteral("fr Recherche"));
 }
 
 void SearchTest::textTypedOverThePromptKeepsIt()
 {
-    m_window->Recherche->setFocus();
-    m_window->Recherche->selectAll();
-    QTest::keyClicks(m_window->Recherche, QStringLiteral("fr recherche"));  // same words, other case
+    ui(m_window).Recherche->setFocus();
+    ui(m_window).Recherche->selectAll();
+    QTest::keyClicks(ui(m_window).Recherche, QStringLiteral("fr recherche"));  // same words, other case
 
-    QTest::mouseClick(m_window->Recherche, Qt::LeftButton);
+    QTest::mouseClick(ui(m_window).Recherche, Qt::LeftButton);
 
-    QCOMPARE(m_window->Recherche->text(), QStringLiteral("fr recherche"));
-    QVERIFY(m_window->SearchPromptShown);
+    QCOMPARE(ui(m_window).Recherche->text(), QStringLiteral("fr recherche"));
+    QVERIFY(searchPromptShown(m_window));
 }
 
 void SearchTest::languageChangeBringsThePromptBack()
 {
     clickAndType(QStringLiteral("alp"));
-    QVERIFY(!m_window->SearchPromptShown);
+    QVERIFY(!searchPromptShown(m_window));
 
-    m_window->Langue2->setCurrentIndex(m_window->Langue2->findText(QStringLiteral("Espagnol")));
+    ui(m_window).Langue2->setCurrentIndex(ui(m_window).Langue2->findText(QStringLiteral("Espagnol")));
     m_window->Langue2Change();
-    QCOMPARE(m_window->Recherche->text(), QStringLiteral("es Recherche"));
-    QVERIFY(m_window->SearchPromptShown);
+    QCOMPARE(ui(m_window).Recherche->text(), QStringLiteral("es Recherche"));
+    QVERIFY(searchPromptShown(m_window));
 
-    QTest::mouseClick(m_window->Recherche, Qt::LeftButton);
-    QCOMPARE(m_window->Recherche->text(), QString());
+    QTest::mouseClick(ui(m_window).Recherche, Qt::LeftButton);
+    QCOMPARE(ui(m_window).Recherche->text(), QString());
     QCOMPARE(current(), QStringLiteral("Alpha"));
 }
 
 void SearchTest::controlASelectsTheSearchText()
 {
     clickAndType(QStringLiteral("info"));
-    QTest::keyClick(m_window->Recherche, Qt::Key_Home);
+    QTest::keyClick(ui(m_window).Recherche, Qt::Key_Home);
 
-    QTest::keyClick(m_window->Recherche, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui(m_window).Recherche, Qt::Key_A, Qt::ControlModifier);
 
-    QCOMPARE(m_window->Recherche->selectedText(), QStringLiteral("info"));
-    QCOMPARE(m_window->Recherche->text(), QStringLiteral("info"));
+    QCOMPARE(ui(m_window).Recherche->selectedText(), QStringLiteral("info"));
+    QCOMPARE(ui(m_window).Recherche->text(), QStringLiteral("info"));
 }
 
 void SearchTest::promptWordingIsSearchedToo()
@@ -261,7 +261,7 @@ void SearchTest::promptWordingIsSearchedToo()
     // Start-up puts the prompt into the box, which searches for it.
     QCOMPARE(window->openText().title(), QStringLiteral("a FR RECHERCHE"));
 
-    window->Suivant->click();
+    ui(window).Suivant->click();
     QCOMPARE(window->openText().title(), QStringLiteral("b fr recherche"));
 }
 
@@ -276,9 +276,9 @@ void SearchTest::searchFollowsTheReadersOrder()
     TestWindow window = openWindow(folder);
     QStringList seen;
 
-    window->Recherche->setText(QStringLiteral("t"));
+    ui(window).Recherche->setText(QStringLiteral("t"));
     seen << window->openText().title();
-    for (QPushButton *step : {window->Suivant, window->Suivant, window->Suivant, window->Precedent}) {
+    for (QPushButton *step : {ui(window).Suivant, ui(window).Suivant, ui(window).Suivant, ui(window).Precedent}) {
         step->click();
         seen << window->openText().title();
     }

@@ -1,3 +1,4 @@
+#include "Form1Driver.h"
 #include "app/Unit1.h"
 #include "platform/Controls.h"
 #include "platform/ProgramPaths.h"
@@ -39,7 +40,7 @@ int main(int argc, char *argv[])
     const int row = form.rowOfTitle(QString::fromLocal8Bit(argv[2]));
     if (row < 0)
         return 3;
-    form.Canned->setCurrentRow(row);
+    ui(form).Canned->setCurrentRow(row);
     form.SelectCanned(row);
     form.setEditorText(QString::fromLocal8Bit(argv[3]));
     if (argc == 5) {

@@ -24,18 +24,18 @@ TestWindow openSmallStore(const TestProgramFolder &folder)
 
 void clickCanned(const TestWindow &window, const QString &title)
 {
-    const QList<QListWidgetItem *> items = window->Canned->findItems(title, Qt::MatchExactly);
+    const QList<QListWidgetItem *> items = ui(window).Canned->findItems(title, Qt::MatchExactly);
     if (items.size() != 1)
         qFatal("no canned speech %s in the list", qPrintable(title));
-    const QPoint centre = window->Canned->visualItemRect(items.first()).center();
-    QTest::mouseClick(window->Canned->viewport(), Qt::LeftButton, {}, centre);
+    const QPoint centre = ui(window).Canned->visualItemRect(items.first()).center();
+    QTest::mouseClick(ui(window).Canned->viewport(), Qt::LeftButton, {}, centre);
 }
 
 void pickForum(const TestWindow &window, const QString &forum)
 {
-    const int index = window->Forum->findText(forum, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const int index = ui(window).Forum->findText(forum, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (index < 0)
         qFatal("no forum %s in the selector", qPrintable(forum));
-    window->Forum->setCurrentIndex(index);
-    emit window->Forum->activated(index);
+    ui(window).Forum->setCurrentIndex(index);
+    emit ui(window).Forum->activated(index);
 }

@@ -81,7 +81,7 @@ void BadSettingsFilesTest::startsWithADamagedFile()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
     QCOMPARE(window->store().root(), folder.filePath(QStringLiteral("Canneds/")));
-    QCOMPARE(window->Forum->count(), 2);
+    QCOMPARE(ui(window).Forum->count(), 2);
     QVERIFY(window.dialogs->texts(ShownDialog::Error).isEmpty());
 
     // The store can be used: with the settings lost, after choosing a forum.
@@ -117,10 +117,10 @@ void BadSettingsFilesTest::firstOfDuplicatedSectionsAndKeysCounts()
     TestWindow window = openWindow(folder);
     QVERIFY(window->startedUp());
     QCOMPARE(window->store().currentForum(), QStringLiteral("Forum2"));
-    QCOMPARE(window->DisplayScale, 100);
-    QCOMPARE(window->Langue2->count(), 2);
-    QCOMPARE(window->Langue2->currentText(), QStringLiteral("Fran\u00e7ais"));
-    QCOMPARE(window->AjouterunCannedSpeech1->text(), QStringLiteral("premier"));
+    QCOMPARE(displayScale(window), 100);
+    QCOMPARE(ui(window).Langue2->count(), 2);
+    QCOMPARE(ui(window).Langue2->currentText(), QStringLiteral("Fran\u00e7ais"));
+    QCOMPARE(ui(window).AjouterunCannedSpeech1->text(), QStringLiteral("premier"));
 }
 
 void BadSettingsFilesTest::runsAndClosesWhenSettingsCannotBeWritten()
@@ -140,11 +140,11 @@ void BadSettingsFilesTest::runsAndClosesWhenSettingsCannotBeWritten()
              qPrintable(window.dialogs->texts(ShownDialog::Error).first()));
     QCOMPARE(window->store().root(), folder.filePath(QStringLiteral("Canneds/")));
     QCOMPARE(window->store().currentForum(), QStringLiteral("Forum1"));
-    QCOMPARE(window->Langue2->currentText(), QStringLiteral("Fran\u00e7ais"));
-    QCOMPARE(window->DisplayScale, 100);
+    QCOMPARE(ui(window).Langue2->currentText(), QStringLiteral("Fran\u00e7ais"));
+    QCOMPARE(displayScale(window), 100);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    QCOMPARE(window->Canned->count(), 2);
+    QCOMPARE(ui(window).Canned->count(), 2);
 
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());

@@ -249,7 +249,7 @@ void FailedWriteBackTest::nothingTypedIsLost()
             clickCanned(window, QStringLiteral("Merci"));
             break;
         case Leave::Keyboard:
-            QTest::keyClick(window->Canned, Qt::Key_Down);
+            QTest::keyClick(ui(window).Canned, Qt::Key_Down);
             break;
         case Leave::ForumSwitch:
             pickForum(window, QStringLiteral("Forum2"));

@@ -80,7 +80,7 @@ void ReadOnlyStoreTest::writeBackRefused()
     QCOMPARE(errors().size(), 1);
     QVERIFY2(errors().first().contains(QStringLiteral("Forum1/Aide.txt")), qPrintable(errors().first()));
     QCOMPARE(m_window->openText().title(), QStringLiteral("Aide"));
-    QCOMPARE(m_window->Canned->currentItem()->text(), QStringLiteral("Aide"));
+    QCOMPARE(ui(m_window).Canned->currentItem()->text(), QStringLiteral("Aide"));
     QCOMPARE(m_window->editorText(), QStringLiteral("edits to keep"));
 
     // Closing writes the text back too: refused, it asks what to do with the

@@ -158,7 +158,7 @@ void StoreFaultsTest::unloadableCannedFile()
     QVERIFY2(errors().first().startsWith(path + QStringLiteral(": ")) && errors().first().contains(reason),
              qPrintable(errors().first()));
     QCOMPARE(m_window->openText().title(), QStringLiteral("Aide"));
-    QCOMPARE(m_window->Canned->currentItem()->text(), QStringLiteral("Aide"));
+    QCOMPARE(ui(m_window).Canned->currentItem()->text(), QStringLiteral("Aide"));
     QCOMPARE(m_window->editorText(), QStringLiteral("Aide"));
     QCOMPARE(takeSnapshot(m_folder->path()), before);
 

@@ -64,13 +64,13 @@ void FindOpenTest::resultOpensAcrossForumsIntoASubcat()
     QVERIFY(!window->isVisible());
     // The text being edited went back to its file first.
     QCOMPARE(w.file(u"Forum1/Aide.txt"_qs), QByteArray("aide modifi\xe9" "e"));
-    QCOMPARE(w->Forum->currentText(), u"Forum2"_qs);
+    QCOMPARE(ui(w).Forum->currentText(), u"Forum2"_qs);
     QCOMPARE(w->selectedCannedName(), u"Salut"_qs);
     QCOMPARE(w->openText().subcat(), u"Formel"_qs);
-    QCOMPARE(w->SubcatList->currentText(), u"Formel"_qs);
+    QCOMPARE(ui(w).SubcatList->currentText(), u"Formel"_qs);
     QCOMPARE(w->editorText(), u"Bonjour [b]Madame[/b],\r\nvoici l'\u00e9t\u00e9."_qs);
     // The first hit in the text is selected.
-    QCOMPARE(w->Canned2->textCursor().selectedText(), u"Madame"_qs);
+    QCOMPARE(ui(w).Canned2->textCursor().selectedText(), u"Madame"_qs);
 }
 
 void FindOpenTest::indexFollowsWriteBacksAndChangesElsewhere()
@@ -92,7 +92,7 @@ void FindOpenTest::indexFollowsWriteBacksAndChangesElsewhere()
     QTest::keyClick(window->searchField, Qt::Key_Return);
     QCOMPARE(w->store().currentForum(), u"Forum2"_qs);
     QCOMPARE(w->editorText(), u"le zygomatique"_qs);
-    QCOMPARE(w->Canned2->textCursor().selectedText(), u"zygomatique"_qs);
+    QCOMPARE(ui(w).Canned2->textCursor().selectedText(), u"zygomatique"_qs);
 }
 
 void FindOpenTest::enterSelectsTheHitInTheTextShown_data()
@@ -137,7 +137,7 @@ void FindOpenTest::enterSelectsTheHitInTheTextShown()
 
     QVERIFY(!window->isVisible());
     QCOMPARE(w->editorText(), shown);
-    const QTextCursor cursor = w->Canned2->textCursor();
+    const QTextCursor cursor = ui(w).Canned2->textCursor();
     QCOMPARE(cursor.selectedText(), selected);
     QCOMPARE(cursor.selectionStart(), selectionStart);
 }

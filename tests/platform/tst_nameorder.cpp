@@ -164,13 +164,13 @@ void NameOrderTest::windowListsReadInThatOrder()
     folder.write(QStringLiteral("Canneds/alpha/Bonjour.txt"), "Bonjour");
 
     TestWindow window = openWindow(folder);
-    window->Canned->setCurrentRow(sorteditems::indexOf(window->Canned, QStringLiteral("Bonjour")));
+    ui(window).Canned->setCurrentRow(sorteditems::indexOf(ui(window).Canned, QStringLiteral("Bonjour")));
     window->CannedClick();
 
-    QCOMPARE(itemsOf(window->Forum), readers);
-    QCOMPARE(itemsOf(window->Langue2), readers);
-    QCOMPARE(itemsOf(window->Canned), (QStringList{readers[0], u"Bonjour"_qs, readers[1], readers[2], readers[3]}));
-    QCOMPARE(itemsOf(window->SubcatList), readers);
+    QCOMPARE(itemsOf(ui(window).Forum), readers);
+    QCOMPARE(itemsOf(ui(window).Langue2), readers);
+    QCOMPARE(itemsOf(ui(window).Canned), (QStringList{readers[0], u"Bonjour"_qs, readers[1], readers[2], readers[3]}));
+    QCOMPARE(itemsOf(ui(window).SubcatList), readers);
     // The first subcategory in that order is the one shown.
     QCOMPARE(window->editorText(), readers[0]);
 }

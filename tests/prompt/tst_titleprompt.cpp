@@ -39,7 +39,7 @@ private:
             form = std::make_unique<TForm1>(programpaths::portable(folder.path()), std::make_unique<QtDialogs>());
             form->show();
         }
-        TForm2 *prompt() const { return form->Form2; }
+        TForm2 *prompt() const { return ui(form).Form2; }
 
         // Asks through the prompt while `whileOpen` acts on it; a prompt still
         // open afterwards is cancelled, and `leftOpen` says so.
@@ -180,8 +180,7 @@ void TitlePromptTest::closeBoxAfterAValidatedShowing()
 void TitlePromptTest::showsCaptionInitialTextAndButtonWords()
 {
     RealWindow window;
-    window.form->ValidateCaption = QStringLiteral("OK !");
-    window.form->CancelCaption = QStringLiteral("Non merci");
+    setPromptCaptions(window.form, QStringLiteral("OK !"), QStringLiteral("Non merci"));
     QString title, text, validate, cancel;
     int caret = -1;
     bool selection = true;
@@ -224,7 +223,7 @@ void TitlePromptTest::buttonWordsFollowTheLanguage()
     QCOMPARE(validate, QStringLiteral("fr Valider"));
     QCOMPARE(cancel, QStringLiteral("fr Annuler"));
 
-    window.form->Langue2->setCurrentIndex(window.form->Langue2->findText(QStringLiteral("Espagnol")));
+    ui(window.form).Langue2->setCurrentIndex(ui(window.form).Langue2->findText(QStringLiteral("Espagnol")));
     window.form->Langue2Change();
     bool validated = false;
     window.ask(QStringLiteral("x"), [&] {

@@ -51,11 +51,11 @@ QStringList StoreWindow::forumContents(const QString &forum) const
 
 void StoreWindow::clickCanned(const QString &title)
 {
-    const QList<QListWidgetItem *> items = m_window->Canned->findItems(title, Qt::MatchExactly);
+    const QList<QListWidgetItem *> items = ui(m_window).Canned->findItems(title, Qt::MatchExactly);
     if (items.size() != 1)
         qFatal("no single row %s", qPrintable(title));
-    const QPoint centre = m_window->Canned->visualItemRect(items.first()).center();
-    QTest::mouseClick(m_window->Canned->viewport(), Qt::LeftButton, {}, centre);
+    const QPoint centre = ui(m_window).Canned->visualItemRect(items.first()).center();
+    QTest::mouseClick(ui(m_window).Canned->viewport(), Qt::LeftButton, {}, centre);
 }
 
 void StoreWindow::pick(DropDownList *list, const QString &entry)

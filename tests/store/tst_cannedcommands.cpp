@@ -37,7 +37,7 @@ void CannedCommandsTest::addCreatesAnEmptyCurrentCannedSpeech()
     w.clickCanned(QStringLiteral("Bonjour"));
     w->setEditorText(QStringLiteral("court modifi\u00e9"));
     w.answerPrompt(QStringLiteral("Nouveau"));
-    w->AjouterunCannedSpeech1->trigger();
+    ui(w).AjouterunCannedSpeech1->trigger();
 
     QCOMPARE(w.dialogs().shown.size(), 1);
     QCOMPARE(w.dialogs().shown.first().title, QStringLiteral("fr NewC"));
@@ -46,9 +46,9 @@ void CannedCommandsTest::addCreatesAnEmptyCurrentCannedSpeech()
     QCOMPARE(w->selectedCannedName(), QStringLiteral("Nouveau"));
     QCOMPARE(w->openText().title(), QStringLiteral("Nouveau"));
     QCOMPARE(w->editorText(), QString());
-    QVERIFY(w->Canned2->isEnabled());
-    QVERIFY(!w->SubcatList->isEnabled());
-    QCOMPARE(w->SubcatList->count(), 0);
+    QVERIFY(ui(w).Canned2->isEnabled());
+    QVERIFY(!ui(w).SubcatList->isEnabled());
+    QCOMPARE(ui(w).SubcatList->count(), 0);
     // The subcategory being edited kept its text.
     QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Court")), QByteArray("court modifi\xe9"));
 }
@@ -78,15 +78,15 @@ void CannedCommandsTest::addRefusals()
     const QStringList before = w.forumContents();
 
     w.dialogs().promptAnswers.enqueue({name, validated});
-    w->AjouterunCannedSpeech1->trigger();
+    ui(w).AjouterunCannedSpeech1->trigger();
 
     QCOMPARE(w.messages(), messages);
     QCOMPARE(w.forumContents(), before);
-    QCOMPARE(w->Canned->count(), 3);
+    QCOMPARE(ui(w).Canned->count(), 3);
     QCOMPARE(w->selectedCannedName(), QStringLiteral("Bonjour"));
     QCOMPARE(w->editorText(), QStringLiteral("en cours"));
     // The subcategory shown stays shown, so its text still goes to its file.
-    QVERIFY(w->SubcatList->isEnabled());
+    QVERIFY(ui(w).SubcatList->isEnabled());
     w.clickCanned(QStringLiteral("Aide"));
     QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Court")), QByteArray("en cours"));
 }
@@ -97,7 +97,7 @@ void CannedCommandsTest::addTakesAMainFileAlreadyOnDisk()
     // Made by another program since the forum was listed.
     w.folder().write(QStringLiteral("Canneds/Forum1/Nouveau.txt"), "d\xe9j\xe0 l\xe0");
     w.answerPrompt(QStringLiteral("Nouveau"));
-    w->AjouterunCannedSpeech1->trigger();
+    ui(w).AjouterunCannedSpeech1->trigger();
 
     QVERIFY(w.messages().isEmpty());
     QCOMPARE(w->selectedCannedName(), QStringLiteral("Nouveau"));
@@ -130,12 +130,12 @@ void CannedCommandsTest::addInAReadOnlyForum()
     {
         const ReadOnlyFolder forum(w.path(QStringLiteral("Forum1")));
         QVERIFY(forum.refusesWrites());
-        w->AjouterunCannedSpeech1->trigger();
+        ui(w).AjouterunCannedSpeech1->trigger();
     }
     QCOMPARE(w.dialogs().texts(ShownDialog::Error).size(), errors);
     QCOMPARE(w.messages(), messages);
     QCOMPARE(w.forumContents(), before);
-    QCOMPARE(w->Canned->count(), 3);
+    QCOMPARE(ui(w).Canned->count(), 3);
     QCOMPARE(w->openText().title(), current);
     if (!current.isEmpty())
         QCOMPARE(w->editorText(), QStringLiteral("non enregistr\u00e9"));
@@ -146,7 +146,7 @@ void CannedCommandsTest::deleteRemovesEveryFile()
     StoreWindow w;
     w.clickCanned(QStringLiteral("Bonjour"));
     w.dialogs().messageBoxAnswers.enqueue(mrYes);
-    w->SupprimerleCannedSpeech1->trigger();
+    ui(w).SupprimerleCannedSpeech1->trigger();
 
     const ShownDialog &question = w.dialogs().shown.first();
     QCOMPARE(question.kind, ShownDialog::MessageBox);
@@ -157,13 +157,13 @@ void CannedCommandsTest::deleteRemovesEveryFile()
     QCOMPARE(question.buttonCaptions.value(mrYes), QStringLiteral("fr Oui"));
 
     QCOMPARE(w.forumContents(), QStringList({QStringLiteral("Aide.txt=Aide\r\nligne 2"), QStringLiteral("Merci.txt=Merci")}));
-    QCOMPARE(w->Canned->count(), 2);
-    QCOMPARE(w->Canned->currentRow(), -1);
+    QCOMPARE(ui(w).Canned->count(), 2);
+    QCOMPARE(ui(w).Canned->currentRow(), -1);
     QCOMPARE(w->openText().title(), QString());
     QCOMPARE(w->editorText(), QString());
-    QVERIFY(!w->Canned2->isEnabled());
-    QCOMPARE(w->SubcatList->count(), 0);
-    QVERIFY(!w->SubcatList->isEnabled());
+    QVERIFY(!ui(w).Canned2->isEnabled());
+    QCOMPARE(ui(w).SubcatList->count(), 0);
+    QVERIFY(!ui(w).SubcatList->isEnabled());
 }
 
 void CannedCommandsTest::deleteNotConfirmed_data()
@@ -181,18 +181,18 @@ void CannedCommandsTest::deleteNotConfirmed()
     w->setEditorText(QStringLiteral("gard\u00e9"));
     const QStringList before = w.forumContents();
     w.dialogs().messageBoxAnswers.enqueue(answer);
-    w->SupprimerleCannedSpeech1->trigger();
+    ui(w).SupprimerleCannedSpeech1->trigger();
 
     QCOMPARE(w.forumContents(), before);
     QCOMPARE(w->selectedCannedName(), QStringLiteral("Bonjour"));
     QCOMPARE(w->editorText(), QStringLiteral("gard\u00e9"));
-    QVERIFY(w->SubcatList->isEnabled());
+    QVERIFY(ui(w).SubcatList->isEnabled());
 }
 
 void CannedCommandsTest::deleteWithoutSelection()
 {
     StoreWindow w;
-    w->SupprimerleCannedSpeech1->trigger();
+    ui(w).SupprimerleCannedSpeech1->trigger();
     QCOMPARE(w.messages(), QStringList{QStringLiteral("fr ChoisirForum")});
     QCOMPARE(w.forumContents().size(), 5);
 }
@@ -219,19 +219,19 @@ void CannedCommandsTest::deleteFailures()
     if (fault == QLatin1String("read-only")) {
         const ReadOnlyFolder forum(w.path(QStringLiteral("Forum1")));
         QVERIFY(forum.refusesWrites());
-        w->SupprimerleCannedSpeech1->trigger();
+        ui(w).SupprimerleCannedSpeech1->trigger();
     } else {
         w.folder().remove(fault == QLatin1String("forum gone") ? QStringLiteral("Canneds/Forum1")
                                                                 : QStringLiteral("Canneds/Forum1/Bonjour.txt"));
-        w->SupprimerleCannedSpeech1->trigger();
+        ui(w).SupprimerleCannedSpeech1->trigger();
     }
 
     QCOMPARE(w.messages(), QStringList{QStringLiteral("fr ImpossibleSupprimer")});
     QCOMPARE(w->selectedCannedName(), QStringLiteral("Bonjour"));
     QCOMPARE(w->editorText(), QStringLiteral("pas perdu"));
     // The selector offers what is on disk, and nothing else that has gone.
-    QCOMPARE(w.entries(w->SubcatList), subcatsLeft);
-    QVERIFY(w->SubcatList->isEnabled());
+    QCOMPARE(w.entries(ui(w).SubcatList), subcatsLeft);
+    QVERIFY(ui(w).SubcatList->isEnabled());
 }
 
 void CannedCommandsTest::renameMovesEveryFileWithTheTextBeingEdited_data()
@@ -267,7 +267,7 @@ void CannedCommandsTest::renameMovesEveryFileWithTheTextBeingEdited()
     w.clickCanned(from);
     w->setEditorText(QStringLiteral("edited"));
     w.answerPrompt(to);
-    w->RenommerleCannedSpeech1->trigger();
+    ui(w).RenommerleCannedSpeech1->trigger();
 
     QCOMPARE(w.dialogs().shown.first().title, QStringLiteral("fr RenC"));
     QCOMPARE(w.dialogs().shown.first().text, from);
@@ -275,9 +275,9 @@ void CannedCommandsTest::renameMovesEveryFileWithTheTextBeingEdited()
     QCOMPARE(w.forumContents(), contents);
     QCOMPARE(w->selectedCannedName(), to);
     QCOMPARE(w->openText().title(), to);
-    QCOMPARE(w.entries(w->SubcatList), subcats);
+    QCOMPARE(w.entries(ui(w).SubcatList), subcats);
     QCOMPARE(w->editorText(), QStringLiteral("edited"));
-    QVERIFY(w->Canned2->isEnabled());
+    QVERIFY(ui(w).Canned2->isEnabled());
 }
 
 void CannedCommandsTest::renameRefusals_data()
@@ -307,13 +307,13 @@ void CannedCommandsTest::renameRefusals()
     w.clickCanned(QStringLiteral("Bonjour"));
     const QStringList before = w.forumContents();
     w.dialogs().promptAnswers.enqueue({name, validated});
-    w->RenommerleCannedSpeech1->trigger();
+    ui(w).RenommerleCannedSpeech1->trigger();
 
     QCOMPARE(w.messages(), messages);
     QCOMPARE(w.forumContents(), before);
-    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
+    QCOMPARE(w.entries(ui(w).SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
     QCOMPARE(w->selectedCannedName(), QStringLiteral("Bonjour"));
-    QCOMPARE(w->Canned->count(), 3);
+    QCOMPARE(ui(w).Canned->count(), 3);
 }
 
 void CannedCommandsTest::renameOntoFilesOnDiskMovesNothing()
@@ -323,7 +323,7 @@ void CannedCommandsTest::renameOntoFilesOnDiskMovesNothing()
     w.clickCanned(QStringLiteral("Bonjour"));
     w->setEditorText(QStringLiteral("edited"));
     w.answerPrompt(QStringLiteral("Hello"));
-    w->RenommerleCannedSpeech1->trigger();
+    ui(w).RenommerleCannedSpeech1->trigger();
 
     QCOMPARE(w.messages(), QStringList{QStringLiteral("fr ImpossibleModifier")});
     QCOMPARE(w.forumContents(), QStringList({QStringLiteral("Aide.txt=Aide\r\nligne 2"),

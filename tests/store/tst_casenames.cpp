@@ -28,17 +28,17 @@ private:
     {
         w.answerPrompt(name);
         if (command == QLatin1String("addForum"))
-            w->Ajouter2->click();
+            ui(w).Ajouter2->click();
         else if (command == QLatin1String("renameForum"))
-            w->Modifier2->click();
+            ui(w).Modifier2->click();
         else if (command == QLatin1String("addCanned"))
-            w->AjouterunCannedSpeech1->trigger();
+            ui(w).AjouterunCannedSpeech1->trigger();
         else if (command == QLatin1String("renameCanned"))
-            w->RenommerleCannedSpeech1->trigger();
+            ui(w).RenommerleCannedSpeech1->trigger();
         else if (command == QLatin1String("addSubcat"))
-            w->Button3->click();
+            ui(w).Button3->click();
         else
-            w->Button4->click();
+            ui(w).Button4->click();
     }
 };
 
@@ -70,7 +70,7 @@ void CaseNamesTest::caseVariantsAreTaken()
     QCOMPARE(w.messages(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(QDir(w.path(QString())).entryList(QDir::Dirs | QDir::NoDotAndDotDot), forums);
     QCOMPARE(w.forumContents(), forum1);
-    QCOMPARE(w.entries(w->Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs}));
+    QCOMPARE(w.entries(ui(w).Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs}));
 }
 
 void CaseNamesTest::ownNameInAnotherCaseRenames_data()
@@ -105,35 +105,35 @@ void CaseNamesTest::handMadeForumsActOnTheOneShown()
     // The remembered forum is the one named exactly.
     w.folder().writeSettings({u"Langue=forum2"_qs, u"Langue2=Fran\u00e7ais"_qs});
     TestWindow again = openWindow(w.folder());
-    QCOMPARE(again->Forum->currentText(), u"forum2"_qs);
+    QCOMPARE(ui(again).Forum->currentText(), u"forum2"_qs);
     QCOMPARE(again->store().currentForum(), u"forum2"_qs);
-    again->Canned->setCurrentRow(0);
-    emit again->Canned->userSelected();
+    ui(again).Canned->setCurrentRow(0);
+    emit ui(again).Canned->userSelected();
     QCOMPARE(again->editorText(), u"salut minuscule"_qs);
 
     // Its deletion deletes it and nothing else, and says which it is.
     again.dialogs->messageBoxAnswers.enqueue(mrYes);
-    again->Supprimer2->click();
+    ui(again).Supprimer2->click();
     QVERIFY(again.dialogs->shown.first().text.contains(u"forum2"_qs));
     QVERIFY(!QFileInfo::exists(w.path(u"forum2"_qs)));
     QCOMPARE(w.file(u"Forum2/Salut.txt"_qs), QByteArray("Salut"));
-    QCOMPARE(sorteditems::texts(again->Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs}));
+    QCOMPARE(sorteditems::texts(ui(again).Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs}));
 }
 
 void CaseNamesTest::handMadeCannedSpeechesActOnTheOneShown()
 {
     StoreWindow w({{u"Forum1/aide.txt"_qs, "aide minuscule"}});
-    QCOMPARE(w->Canned->count(), 4);
+    QCOMPARE(ui(w).Canned->count(), 4);
     w.clickCanned(u"aide"_qs);
     QCOMPARE(w->editorText(), u"aide minuscule"_qs);
     w.clickCanned(u"Aide"_qs);
     QCOMPARE(w->editorText(), u"Aide\r\nligne 2"_qs);
     w.dialogs().messageBoxAnswers.enqueue(mrYes);
-    w->SupprimerleCannedSpeech1->trigger();
+    ui(w).SupprimerleCannedSpeech1->trigger();
     QVERIFY(w.dialogs().shown.last().text.endsWith(u"Aide"_qs));
     QCOMPARE(w.file(u"Forum1/Aide.txt"_qs), QByteArray("<missing>"));
     QCOMPARE(w.file(u"Forum1/aide.txt"_qs), QByteArray("aide minuscule"));
-    QCOMPARE(sorteditems::texts(w->Canned), (QStringList{u"aide"_qs, u"Bonjour"_qs, u"Merci"_qs}));
+    QCOMPARE(sorteditems::texts(ui(w).Canned), (QStringList{u"aide"_qs, u"Bonjour"_qs, u"Merci"_qs}));
 }
 
 QTEST_MAIN(CaseNamesTest)

@@ -95,39 +95,39 @@ void DurableRenamesTest::folderSyncedAfterEachChange()
         w.clickCanned(u"Merci"_qs);
     } else if (action == QLatin1String("add canned")) {
         w.answerPrompt(u"Nouveau"_qs);
-        w->AjouterunCannedSpeech1->trigger();
+        ui(w).AjouterunCannedSpeech1->trigger();
     } else if (action == QLatin1String("rename canned")) {
         w.clickCanned(u"Bonjour"_qs);
         w.answerPrompt(u"Salutations"_qs);
-        w->RenommerleCannedSpeech1->trigger();
+        ui(w).RenommerleCannedSpeech1->trigger();
     } else if (action == QLatin1String("delete canned")) {
         w.clickCanned(u"Merci"_qs);
         w.dialogs().messageBoxAnswers.enqueue(mrYes);
-        w->SupprimerleCannedSpeech1->trigger();
+        ui(w).SupprimerleCannedSpeech1->trigger();
     } else if (action == QLatin1String("first subcat")) {
         w.clickCanned(u"Aide"_qs);
-        w->Button3->click();
+        ui(w).Button3->click();
     } else if (action == QLatin1String("add subcat")) {
         w.clickCanned(u"Bonjour"_qs);
         w.answerPrompt(u"Moyen"_qs);
-        w->Button3->click();
+        ui(w).Button3->click();
     } else if (action == QLatin1String("rename subcat")) {
         w.clickCanned(u"Bonjour"_qs);
         w.answerPrompt(u"Bref"_qs);
-        w->Button4->click();
+        ui(w).Button4->click();
     } else if (action == QLatin1String("delete subcat")) {
         w.clickCanned(u"Bonjour"_qs);
         w.dialogs().messageBoxAnswers.enqueue(mrOk);
-        w->Button2->click();
+        ui(w).Button2->click();
     } else if (action == QLatin1String("add forum")) {
         w.answerPrompt(u"Forum3"_qs);
-        w->Ajouter2->click();
+        ui(w).Ajouter2->click();
     } else if (action == QLatin1String("rename forum")) {
         w.answerPrompt(u"Forum9"_qs);
-        w->Modifier2->click();
+        ui(w).Modifier2->click();
     } else if (action == QLatin1String("delete forum")) {
         w.dialogs().messageBoxAnswers.enqueue(mrYes);
-        w->Supprimer2->click();
+        ui(w).Supprimer2->click();
     }
 
     // The change is on disk (checked without the hook's help)...

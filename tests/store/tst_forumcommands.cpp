@@ -51,21 +51,21 @@ void ForumCommandsTest::switchWritesBackIntoTheForumLeft()
                                                                 QRegularExpression::DotMatchesEverythingOption));
     QVERIFY(entry >= 0);
     expected[entry] = written + QStringLiteral("=edited");
-    StoreWindow::pick(w->Forum, QStringLiteral("Forum2"));
+    StoreWindow::pick(ui(w).Forum, QStringLiteral("Forum2"));
 
     QVERIFY(w.dialogs().shown.isEmpty());
     // One file only: the one whose text was shown.
     QCOMPARE(w.forumContents(), expected);
     QCOMPARE(w->store().currentForum(), QStringLiteral("Forum2"));
     QCOMPARE(w.folder().setting(QStringLiteral("Langue")), QStringLiteral("Forum2"));
-    QCOMPARE(w->Canned->count(), 1);
-    QCOMPARE(w->Canned->currentRow(), -1);
+    QCOMPARE(ui(w).Canned->count(), 1);
+    QCOMPARE(ui(w).Canned->currentRow(), -1);
     QCOMPARE(w->openText().title(), QString());
     QCOMPARE(w->editorText(), QString());
-    QCOMPARE(w->SubcatList->count(), 0);
-    QVERIFY(!w->SubcatList->isEnabled());
+    QCOMPARE(ui(w).SubcatList->count(), 0);
+    QVERIFY(!ui(w).SubcatList->isEnabled());
     // Nothing is open to wrap in tags.
-    QVERIFY(!w->BBCode->isEnabled());
+    QVERIFY(!ui(w).BBCode->isEnabled());
 }
 
 void ForumCommandsTest::switchWriteBackFailsAndTheForumStays()
@@ -75,15 +75,15 @@ void ForumCommandsTest::switchWriteBackFailsAndTheForumStays()
     w->setEditorText(QStringLiteral("edited"));
     // The whole store goes (a share unmounted): its forum cannot be made again.
     w.folder().remove(QStringLiteral("Canneds"));
-    StoreWindow::pick(w->Forum, QStringLiteral("Forum2"));
+    StoreWindow::pick(ui(w).Forum, QStringLiteral("Forum2"));
 
     QCOMPARE(w.dialogs().texts(ShownDialog::Error).size(), 1);
-    QCOMPARE(w->Forum->currentText(), QStringLiteral("Forum1"));
+    QCOMPARE(ui(w).Forum->currentText(), QStringLiteral("Forum1"));
     QCOMPARE(w->store().currentForum(), QStringLiteral("Forum1"));
     QCOMPARE(w.folder().setting(QStringLiteral("Langue")), QStringLiteral("Forum1"));
     QCOMPARE(w->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(w->editorText(), QStringLiteral("edited"));
-    QCOMPARE(w->Canned->count(), 3);
+    QCOMPARE(ui(w).Canned->count(), 3);
     QVERIFY(!QFileInfo::exists(w.path(QString())));
 }
 
@@ -91,16 +91,16 @@ void ForumCommandsTest::addCreatesAFolder()
 {
     StoreWindow w;
     w.answerPrompt(QStringLiteral("Forum0"));
-    w->Ajouter2->click();
+    ui(w).Ajouter2->click();
 
     QCOMPARE(w.dialogs().shown.size(), 1);
     QCOMPARE(w.dialogs().shown.first().title, QStringLiteral("fr NewC"));
     QVERIFY(QFileInfo(w.path(QStringLiteral("Forum0"))).isDir());
-    QCOMPARE(w.entries(w->Forum), QStringList({QStringLiteral("Forum0"), QStringLiteral("Forum1"), QStringLiteral("Forum2")}));
+    QCOMPARE(w.entries(ui(w).Forum), QStringList({QStringLiteral("Forum0"), QStringLiteral("Forum1"), QStringLiteral("Forum2")}));
     // The current forum stays; the user chooses the new one in the list.
-    QCOMPARE(w->Forum->currentText(), QStringLiteral("Forum1"));
+    QCOMPARE(ui(w).Forum->currentText(), QStringLiteral("Forum1"));
     QCOMPARE(w->store().currentForum(), QStringLiteral("Forum1"));
-    QVERIFY(w->Forum->isDroppedDown());
+    QVERIFY(ui(w).Forum->isDroppedDown());
 }
 
 void ForumCommandsTest::addRefusals_data()
@@ -130,18 +130,18 @@ void ForumCommandsTest::addRefusals()
     const QStringList before = QDir(w.path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     w.dialogs().promptAnswers.enqueue({name, validated});
     if (fault.isEmpty()) {
-        w->Ajouter2->click();
+        ui(w).Ajouter2->click();
     } else {
         const ReadOnlyFolder store(w.path(QString()));
         QVERIFY(store.refusesWrites());
-        w->Ajouter2->click();
+        ui(w).Ajouter2->click();
     }
 
     QCOMPARE(w.messages(), messages);
     QCOMPARE(QDir(w.path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-    QCOMPARE(w.entries(w->Forum), QStringList({QStringLiteral("Forum1"), QStringLiteral("Forum2")}));
+    QCOMPARE(w.entries(ui(w).Forum), QStringList({QStringLiteral("Forum1"), QStringLiteral("Forum2")}));
     // Whatever happened, the list is open for choosing a forum.
-    QVERIFY(w->Forum->isDroppedDown());
+    QVERIFY(ui(w).Forum->isDroppedDown());
 }
 
 void ForumCommandsTest::renameMovesTheFolderAndKeepsEditing()
@@ -151,14 +151,14 @@ void ForumCommandsTest::renameMovesTheFolderAndKeepsEditing()
     w->setEditorText(QStringLiteral("edited"));
     const QStringList before = w.forumContents();
     w.answerPrompt(QStringLiteral("G\u00e9n\u00e9ral"));
-    w->Modifier2->click();
+    ui(w).Modifier2->click();
 
     QCOMPARE(w.dialogs().shown.first().title, QStringLiteral("fr RenC"));
     QCOMPARE(w.dialogs().shown.first().text, QStringLiteral("Forum1"));
     QVERIFY(!QFileInfo::exists(w.path(QStringLiteral("Forum1"))));
     QCOMPARE(w.forumContents(QStringLiteral("G\u00e9n\u00e9ral")), before);
-    QCOMPARE(w.entries(w->Forum), QStringList({QStringLiteral("Forum2"), QStringLiteral("G\u00e9n\u00e9ral")}));
-    QCOMPARE(w->Forum->currentText(), QStringLiteral("G\u00e9n\u00e9ral"));
+    QCOMPARE(w.entries(ui(w).Forum), QStringList({QStringLiteral("Forum2"), QStringLiteral("G\u00e9n\u00e9ral")}));
+    QCOMPARE(ui(w).Forum->currentText(), QStringLiteral("G\u00e9n\u00e9ral"));
     QCOMPARE(w->store().currentForum(), QStringLiteral("G\u00e9n\u00e9ral"));
     QCOMPARE(w.folder().setting(QStringLiteral("Langue")), QStringLiteral("G\u00e9n\u00e9ral"));
     QCOMPARE(w->openText().title(), QStringLiteral("Bonjour"));
@@ -193,11 +193,11 @@ void ForumCommandsTest::renameRefusals()
     const QStringList forum2 = w.forumContents(QStringLiteral("Forum2"));
     w.dialogs().promptAnswers.enqueue({name, validated});
     if (fault.isEmpty()) {
-        w->Modifier2->click();
+        ui(w).Modifier2->click();
     } else {
         const ReadOnlyFolder store(w.path(QString()));
         QVERIFY(store.refusesWrites());
-        w->Modifier2->click();
+        ui(w).Modifier2->click();
     }
 
     QCOMPARE(w.messages(), messages);
@@ -205,7 +205,7 @@ void ForumCommandsTest::renameRefusals()
     QCOMPARE(w.forumContents(QStringLiteral("Forum2")), forum2);
     QCOMPARE(QDir(w.path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("Forum1"), QStringLiteral("Forum2")}));
-    QCOMPARE(w->Forum->currentText(), QStringLiteral("Forum1"));
+    QCOMPARE(ui(w).Forum->currentText(), QStringLiteral("Forum1"));
     QCOMPARE(w->store().currentForum(), QStringLiteral("Forum1"));
 }
 
@@ -214,7 +214,7 @@ void ForumCommandsTest::deleteRemovesTheWholeFolder()
     StoreWindow w({{QStringLiteral("Forum1/Notes.doc"), "notes"}, {QStringLiteral("Forum1/Vieux/Ancien.txt"), "ancien"}});
     w.clickCanned(QStringLiteral("Bonjour"));
     w.dialogs().messageBoxAnswers.enqueue(mrYes);
-    w->Supprimer2->click();
+    ui(w).Supprimer2->click();
 
     const ShownDialog &question = w.dialogs().shown.first();
     QCOMPARE(question.title, QStringLiteral("Confirmation"));
@@ -223,19 +223,19 @@ void ForumCommandsTest::deleteRemovesTheWholeFolder()
     QCOMPARE(question.buttons, QList<ModalResult>({mrYes, mrNo}));
     QVERIFY(!QFileInfo::exists(w.path(QStringLiteral("Forum1"))));
     QCOMPARE(w.forumContents(QStringLiteral("Forum2")), QStringList{QStringLiteral("Salut.txt=Salut")});
-    QCOMPARE(w.entries(w->Forum), QStringList{QStringLiteral("Forum2")});
-    QCOMPARE(w->Forum->currentIndex(), -1);
-    QCOMPARE(w->Canned->count(), 0);
+    QCOMPARE(w.entries(ui(w).Forum), QStringList{QStringLiteral("Forum2")});
+    QCOMPARE(ui(w).Forum->currentIndex(), -1);
+    QCOMPARE(ui(w).Canned->count(), 0);
     QCOMPARE(w->openText().title(), QString());
     QCOMPARE(w->editorText(), QString());
-    QVERIFY(!w->SubcatList->isEnabled());
-    QVERIFY(!w->BBCode->isEnabled());
+    QVERIFY(!ui(w).SubcatList->isEnabled());
+    QVERIFY(!ui(w).BBCode->isEnabled());
 
     // Without a forum, "+" does nothing and adding a canned speech asks for one.
     w.dialogs().clear();
-    w->Button3->click();
+    ui(w).Button3->click();
     QVERIFY(w.dialogs().shown.isEmpty());
-    w->AjouterunCannedSpeech1->trigger();
+    ui(w).AjouterunCannedSpeech1->trigger();
     QCOMPARE(w.messages(), QStringList{QStringLiteral("fr ChoisirForum")});
 }
 
@@ -253,10 +253,10 @@ void ForumCommandsTest::deleteNotConfirmed()
     w.clickCanned(QStringLiteral("Aide"));
     const QStringList before = w.forumContents();
     w.dialogs().messageBoxAnswers.enqueue(answer);
-    w->Supprimer2->click();
+    ui(w).Supprimer2->click();
 
     QCOMPARE(w.forumContents(), before);
-    QCOMPARE(w->Forum->currentText(), QStringLiteral("Forum1"));
+    QCOMPARE(ui(w).Forum->currentText(), QStringLiteral("Forum1"));
     QCOMPARE(w->openText().title(), QStringLiteral("Aide"));
 }
 
@@ -270,13 +270,13 @@ void ForumCommandsTest::deleteOfAFolderThatCannotBeEmptied()
     {
         const ReadOnlyFolder locked(w.path(QStringLiteral("Forum1/Vieux")));
         QVERIFY(locked.refusesWrites());
-        w->Supprimer2->click();
+        ui(w).Supprimer2->click();
     }
 
     QCOMPARE(w.messages(), QStringList{QStringLiteral("fr ImpossibleSupprimer")});
     QCOMPARE(w.file(QStringLiteral("Forum1/Vieux/Ancien.txt")), QByteArray("ancien"));
-    QCOMPARE(w.entries(w->Forum), QStringList({QStringLiteral("Forum1"), QStringLiteral("Forum2")}));
-    QCOMPARE(w->Forum->currentText(), QStringLiteral("Forum1"));
+    QCOMPARE(w.entries(ui(w).Forum), QStringList({QStringLiteral("Forum1"), QStringLiteral("Forum2")}));
+    QCOMPARE(ui(w).Forum->currentText(), QStringLiteral("Forum1"));
     QCOMPARE(w->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(w->editorText(), QStringLiteral("edited"));
 }
@@ -286,11 +286,11 @@ void ForumCommandsTest::deleteOfAFolderAlreadyGone()
     StoreWindow w;
     w.folder().remove(QStringLiteral("Canneds/Forum1"));
     w.dialogs().messageBoxAnswers.enqueue(mrYes);
-    w->Supprimer2->click();
+    ui(w).Supprimer2->click();
 
     QVERIFY(w.messages().isEmpty());
-    QCOMPARE(w.entries(w->Forum), QStringList{QStringLiteral("Forum2")});
-    QCOMPARE(w->Forum->currentIndex(), -1);
+    QCOMPARE(w.entries(ui(w).Forum), QStringList{QStringLiteral("Forum2")});
+    QCOMPARE(ui(w).Forum->currentIndex(), -1);
 }
 
 QTEST_MAIN(ForumCommandsTest)

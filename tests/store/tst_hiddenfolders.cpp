@@ -44,7 +44,7 @@ void HiddenFoldersTest::notForums()
     QFETCH(QString, name);
     const QString inHidden = name + u"/Cach\u00e9.txt"_qs;
     StoreWindow w({{inHidden, "introuvable"}});
-    QCOMPARE(w.entries(w->Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs}));
+    QCOMPARE(w.entries(ui(w).Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs}));
 
     // Not in the find index: the texts of the forums are, and only they.
     StoreIndex &index = w->findIndex();
@@ -66,7 +66,7 @@ void HiddenFoldersTest::notForums()
     QVERIFY(QDir(w.path(name)).removeRecursively());
     w.folder().write(u"Canneds/"_qs + inHidden, "introuvable");
     QVERIFY(QDir().mkdir(w.path(u"Forum3"_qs)));
-    QTRY_COMPARE(w.entries(w->Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs, u"Forum3"_qs}));
+    QTRY_COMPARE(w.entries(ui(w).Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs, u"Forum3"_qs}));
 }
 
 void HiddenFoldersTest::notNamesForAForum_data()
@@ -81,14 +81,14 @@ void HiddenFoldersTest::notNamesForAForum()
     const QStringList before = QDir(w.path({})).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     w.dialogs().promptAnswers.enqueue({name, true});
-    w->Ajouter2->click();
+    ui(w).Ajouter2->click();
     w.dialogs().promptAnswers.enqueue({name, true});
-    w->Modifier2->click();
+    ui(w).Modifier2->click();
 
     // The message of a name that may not be used, for each.
     QCOMPARE(w.messages(), (QStringList{u"fr Interdits"_qs, u"fr Interdits"_qs}));
     QCOMPARE(QDir(w.path({})).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-    QCOMPARE(w.entries(w->Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs}));
+    QCOMPARE(w.entries(ui(w).Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs}));
     QCOMPARE(w->store().currentForum(), u"Forum1"_qs);
 }
 

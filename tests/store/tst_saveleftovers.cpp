@@ -114,7 +114,7 @@ void SaveLeftoversTest::clearedAtStartUpAndOnEachForumScan()
 
     // A save killed since then, found when the forum is listed again.
     writeAged(program.filePath(u"Canneds/Forum2/"_qs + old), 2 * 60 * kMinutes);
-    window->Forum->setCurrentIndex(window->Forum->exactRow(u"Forum2"_qs));
+    ui(window).Forum->setCurrentIndex(ui(window).Forum->exactRow(u"Forum2"_qs));
     window->ForumChange();
     QCOMPARE(window->store().currentForum(), u"Forum2"_qs);
     QVERIFY(!program.exists(u"Canneds/Forum2/"_qs + old));

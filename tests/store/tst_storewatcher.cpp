@@ -32,7 +32,7 @@ private slots:
     void syncToolsConflictCopiesAreCannedSpeeches();
 
 private:
-    static QStringList rows(const StoreWindow &w) { return sorteditems::texts(w->Canned); }
+    static QStringList rows(const StoreWindow &w) { return sorteditems::texts(ui(w).Canned); }
 };
 
 void StoreWatcherTest::cannedSpeechesAddedRenamedRemoved()
@@ -40,7 +40,7 @@ void StoreWatcherTest::cannedSpeechesAddedRenamedRemoved()
     StoreWindow w;
     w.clickCanned(u"Bonjour"_qs);
     w->setEditorText(u"en cours"_qs);
-    w->Recherche->setFocus();
+    ui(w).Recherche->setFocus();
 
     outside::change(w.path(u"Forum1/Nouveau.txt"_qs), "nouveau");
     QTRY_VERIFY(rows(w).contains(u"Nouveau"_qs));
@@ -54,7 +54,7 @@ void StoreWatcherTest::cannedSpeechesAddedRenamedRemoved()
     // The place, the edit and the focus stay; nothing was written.
     QCOMPARE(w->selectedCannedName(), u"Bonjour"_qs);
     QCOMPARE(w->editorText(), u"en cours"_qs);
-    QVERIFY(w->Recherche->hasFocus());
+    QVERIFY(ui(w).Recherche->hasFocus());
     QCOMPARE(w.file(u"Forum1/Bonjour.Court"_qs), QByteArray("Bonjour court"));
     QVERIFY(w.dialogs().shown.isEmpty());
 }
@@ -63,18 +63,18 @@ void StoreWatcherTest::forumsAddedAndRemoved()
 {
     StoreWindow w;
     QDir().mkdir(w.path(u"Forum3"_qs));
-    QTRY_COMPARE(w.entries(w->Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs, u"Forum3"_qs}));
+    QTRY_COMPARE(w.entries(ui(w).Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs, u"Forum3"_qs}));
     QVERIFY(QDir(w.path(u"Forum2"_qs)).removeRecursively());
-    QTRY_COMPARE(w.entries(w->Forum), (QStringList{u"Forum1"_qs, u"Forum3"_qs}));
-    QCOMPARE(w->Forum->currentText(), u"Forum1"_qs);
+    QTRY_COMPARE(w.entries(ui(w).Forum), (QStringList{u"Forum1"_qs, u"Forum3"_qs}));
+    QCOMPARE(ui(w).Forum->currentText(), u"Forum1"_qs);
     QCOMPARE(w->store().currentForum(), u"Forum1"_qs);
 
     // The current forum removed elsewhere, with nothing edited: no forum.
     w.clickCanned(u"Aide"_qs);
     QVERIFY(QDir(w.path(u"Forum1"_qs)).removeRecursively());
-    QTRY_COMPARE(w.entries(w->Forum), QStringList{u"Forum3"_qs});
-    QCOMPARE(w->Forum->currentIndex(), -1);
-    QCOMPARE(w->Canned->count(), 0);
+    QTRY_COMPARE(w.entries(ui(w).Forum), QStringList{u"Forum3"_qs});
+    QCOMPARE(ui(w).Forum->currentIndex(), -1);
+    QCOMPARE(ui(w).Canned->count(), 0);
     QVERIFY(!w->openText().isOpen());
 }
 
@@ -82,22 +82,22 @@ void StoreWatcherTest::subcatsFollowTheDisk()
 {
     StoreWindow w;
     w.clickCanned(u"Bonjour"_qs);
-    StoreWindow::pick(w->SubcatList, u"Long"_qs);
+    StoreWindow::pick(ui(w).SubcatList, u"Long"_qs);
     outside::change(w.path(u"Forum1/Bonjour.Moyen"_qs), "moyen");
-    QTRY_COMPARE(w.entries(w->SubcatList), (QStringList{u"Court"_qs, u"Long"_qs, u"Moyen"_qs}));
-    QCOMPARE(w->SubcatList->currentText(), u"Long"_qs);
+    QTRY_COMPARE(w.entries(ui(w).SubcatList), (QStringList{u"Court"_qs, u"Long"_qs, u"Moyen"_qs}));
+    QCOMPARE(ui(w).SubcatList->currentText(), u"Long"_qs);
     QCOMPARE(w->editorText(), u"Bonjour long"_qs);
 
     // The subcategory shown goes: the first one left is shown.
     outside::remove(w.path(u"Forum1/Bonjour.Long"_qs));
-    QTRY_COMPARE(w.entries(w->SubcatList), (QStringList{u"Court"_qs, u"Moyen"_qs}));
+    QTRY_COMPARE(w.entries(ui(w).SubcatList), (QStringList{u"Court"_qs, u"Moyen"_qs}));
     QCOMPARE(w->openText().subcat(), u"Court"_qs);
     QCOMPARE(w->editorText(), u"Bonjour court"_qs);
 
     // A canned speech that gains its first subcategory elsewhere shows it.
     w.clickCanned(u"Aide"_qs);
     outside::change(w.path(u"Forum1/Aide.Longue"_qs), "aide longue");
-    QTRY_VERIFY(w->SubcatList->isEnabled());
+    QTRY_VERIFY(ui(w).SubcatList->isEnabled());
     QCOMPARE(w->editorText(), u"aide longue"_qs);
     QCOMPARE(w.file(u"Forum1/Aide.txt"_qs), QByteArray("Aide\r\nligne 2"));
 }
@@ -145,7 +145,7 @@ void StoreWatcherTest::anEditedTextKeepsItsPlaceWhenItsFileGoes()
     outside::change(w.path(u"Forum1/Autre.txt"_qs), "autre");
     QTRY_VERIFY(rows(w).contains(u"Autre"_qs));
     QVERIFY(rows(w).contains(u"Bonjour"_qs));
-    QCOMPARE(w->SubcatList->currentText(), u"Court"_qs);
+    QCOMPARE(ui(w).SubcatList->currentText(), u"Court"_qs);
     QCOMPARE(w->editorText(), u"court modifi\u00e9"_qs);
 
     // Leaving writes the edit back: nothing typed is lost.
@@ -161,7 +161,7 @@ void StoreWatcherTest::aBurstGivesOneRefresh()
     QSignalSpy refreshes(&w->storeWatcher(), &StoreWatcher::changed);
     for (int i = 0; i < 500; ++i)
         outside::change(w.path(u"Forum1/Lot %1.txt"_qs.arg(i, 3, 10, QLatin1Char('0'))), "lot");
-    QTRY_COMPARE(w->Canned->count(), 503);
+    QTRY_COMPARE(ui(w).Canned->count(), 503);
     QCOMPARE(refreshes.count(), 1);
     QCOMPARE(w->selectedCannedName(), u"Merci"_qs);
 }
@@ -206,14 +206,14 @@ void StoreWatcherTest::syncToolsConflictCopiesAreCannedSpeeches()
     StoreWindow w;
     outside::change(w.path(u"Forum1/Aide.sync-conflict-20261216-103200-ABCDEF.txt"_qs), "copie 1");
     outside::change(w.path(u"Forum1/Aide (conflicted copy 2026-12-16).txt"_qs), "copie 2");
-    QTRY_COMPARE(w->Canned->count(), 5);
+    QTRY_COMPARE(ui(w).Canned->count(), 5);
     w.clickCanned(u"Aide.sync-conflict-20261216-103200-ABCDEF"_qs);
     QCOMPARE(w->editorText(), u"copie 1"_qs);
     w.clickCanned(u"Aide (conflicted copy 2026-12-16)"_qs);
     QCOMPARE(w->editorText(), u"copie 2"_qs);
     // Aide itself has no subcategory from them.
     w.clickCanned(u"Aide"_qs);
-    QVERIFY(!w->SubcatList->isEnabled());
+    QVERIFY(!ui(w).SubcatList->isEnabled());
 }
 
 QTEST_MAIN(StoreWatcherTest)

@@ -36,7 +36,7 @@ private slots:
     void renameInAReadOnlyForum();
 
 private:
-    static QString shownEntry(const StoreWindow &w) { return w->SubcatList->currentText(); }
+    static QString shownEntry(const StoreWindow &w) { return ui(w).SubcatList->currentText(); }
 };
 
 void SubcatCommandsTest::firstPlusMakesTheTextItsFirstSubcat_data()
@@ -55,16 +55,16 @@ void SubcatCommandsTest::firstPlusMakesTheTextItsFirstSubcat()
     StoreWindow w({{QStringLiteral("Forum1/R\u00e8gle 1.2.txt"), "r\xe8gle"}});
     w.clickCanned(title);
     w->setEditorText(QStringLiteral("texte modifi\u00e9"));
-    w->Button3->click();
+    ui(w).Button3->click();
 
     QVERIFY(w.dialogs().shown.isEmpty());
     QCOMPARE(w.file(QStringLiteral("Forum1/") + title + u'.' + subcat), QByteArray("texte modifi\xe9"));
     QCOMPARE(w.file(QStringLiteral("Forum1/") + title + QStringLiteral(".txt")), QByteArray("texte modifi\xe9"));
-    QVERIFY(w->SubcatList->isEnabled());
-    QVERIFY(w->Button2->isEnabled());
-    QCOMPARE(w.entries(w->SubcatList), QStringList{subcat});
+    QVERIFY(ui(w).SubcatList->isEnabled());
+    QVERIFY(ui(w).Button2->isEnabled());
+    QCOMPARE(w.entries(ui(w).SubcatList), QStringList{subcat});
     QCOMPARE(w->editorText(), QStringLiteral("texte modifi\u00e9"));
-    QVERIFY(w->SubcatList->isDroppedDown());
+    QVERIFY(ui(w).SubcatList->isDroppedDown());
 }
 
 void SubcatCommandsTest::plusAddsAnEmptySubcat()
@@ -73,17 +73,17 @@ void SubcatCommandsTest::plusAddsAnEmptySubcat()
     w.clickCanned(QStringLiteral("Bonjour"));
     w->setEditorText(QStringLiteral("court modifi\u00e9"));
     w.answerPrompt(QStringLiteral("Moyen"));
-    w->Button3->click();
+    ui(w).Button3->click();
 
     QCOMPARE(w.dialogs().shown.first().title, QStringLiteral("fr NewC"));
     QVERIFY(w.messages().isEmpty());
     QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Moyen")), QByteArray(""));
     QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Court")), QByteArray("court modifi\xe9"));
-    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long"), QStringLiteral("Moyen")}));
+    QCOMPARE(w.entries(ui(w).SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long"), QStringLiteral("Moyen")}));
     // The first subcategory is shown; the list is open for picking the new one.
     QCOMPARE(shownEntry(w), QStringLiteral("Court"));
     QCOMPARE(w->editorText(), QStringLiteral("court modifi\u00e9"));
-    QVERIFY(w->SubcatList->isDroppedDown());
+    QVERIFY(ui(w).SubcatList->isDroppedDown());
 }
 
 void SubcatCommandsTest::plusRefusals_data()
@@ -114,7 +114,7 @@ void SubcatCommandsTest::plusRefusals()
     w.clickCanned(QStringLiteral("Bonjour"));
     w->setEditorText(QStringLiteral("court modifi\u00e9"));
     w.dialogs().promptAnswers.enqueue({name, validated});
-    w->Button3->click();
+    ui(w).Button3->click();
 
     QCOMPARE(w.messages(), messages);
     QCOMPARE(w.forumContents(), QStringList({QStringLiteral("Aide.txt=Aide\r\nligne 2"),
@@ -122,8 +122,8 @@ void SubcatCommandsTest::plusRefusals()
                                              QStringLiteral("Bonjour.Long=Bonjour long"),
                                              QStringLiteral("Bonjour.txt=Bonjour principal"),
                                              QStringLiteral("Merci.txt=Merci")}));
-    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
-    QCOMPARE(w->SubcatList->isDroppedDown(), listOpened);
+    QCOMPARE(w.entries(ui(w).SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
+    QCOMPARE(ui(w).SubcatList->isDroppedDown(), listOpened);
 }
 
 void SubcatCommandsTest::plusGoesByTheSubcatsOnDisk()
@@ -134,13 +134,13 @@ void SubcatCommandsTest::plusGoesByTheSubcatsOnDisk()
     // Another program gives Aide subcategories; the selector does not show them yet.
     w.folder().write(QStringLiteral("Canneds/Forum1/Aide.Aide"), "existant");
     w.folder().write(QStringLiteral("Canneds/Forum1/Aide.Autre"), "autre");
-    w->Button3->click();
+    ui(w).Button3->click();
 
     // "+" saw them and asked for the name of a further one.
     QCOMPARE(w.dialogs().texts(ShownDialog::TitlePrompt).size(), 1);
     QCOMPARE(w.file(QStringLiteral("Forum1/Aide.Aide")), QByteArray("existant"));
     QCOMPARE(w.file(QStringLiteral("Forum1/Aide.txt")), QByteArray("aide modifi\xe9" "e"));
-    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Aide"), QStringLiteral("Autre")}));
+    QCOMPARE(w.entries(ui(w).SubcatList), QStringList({QStringLiteral("Aide"), QStringLiteral("Autre")}));
     QCOMPARE(w->editorText(), QStringLiteral("existant"));
 }
 
@@ -149,11 +149,11 @@ void SubcatCommandsTest::nextWrapsAround()
     StoreWindow w;
     w.clickCanned(QStringLiteral("Bonjour"));
     w->setEditorText(QStringLiteral("court 2"));
-    w->subcatinc->click();
+    ui(w).subcatinc->click();
     QCOMPARE(shownEntry(w), QStringLiteral("Long"));
     QCOMPARE(w->editorText(), QStringLiteral("Bonjour long"));
     w->setEditorText(QStringLiteral("long 2"));
-    w->subcatinc->click();
+    ui(w).subcatinc->click();
 
     QCOMPARE(shownEntry(w), QStringLiteral("Court"));
     QCOMPARE(w->editorText(), QStringLiteral("court 2"));
@@ -175,13 +175,13 @@ void SubcatCommandsTest::pickWritesBackTheSubcatShown()
     w.clickCanned(QStringLiteral("Bonjour"));
     w->setEditorText(QStringLiteral("court modifi\u00e9"));
     if (listOpen) {
-        w->SubcatList->showPopup();
-        QAbstractItemView *view = w->SubcatList->view();
+        ui(w).SubcatList->showPopup();
+        QAbstractItemView *view = ui(w).SubcatList->view();
         QTest::keyClick(view, Qt::Key_Down);
         QTest::keyClick(view, Qt::Key_Return);
-        QVERIFY(!w->SubcatList->isDroppedDown());
+        QVERIFY(!ui(w).SubcatList->isDroppedDown());
     } else {
-        QTest::keyClick(w->SubcatList, Qt::Key_Down);
+        QTest::keyClick(ui(w).SubcatList, Qt::Key_Down);
     }
 
     QVERIFY(w.dialogs().shown.isEmpty());
@@ -197,7 +197,7 @@ void SubcatCommandsTest::pickWhoseWriteBackFailsKeepsTheText()
     w.clickCanned(QStringLiteral("Bonjour"));
     w->setEditorText(QStringLiteral("court modifi\u00e9"));
     w.folder().remove(QStringLiteral("Canneds/Forum1"));
-    QTest::keyClick(w->SubcatList, Qt::Key_Down);
+    QTest::keyClick(ui(w).SubcatList, Qt::Key_Down);
 
     QCOMPARE(w.dialogs().texts(ShownDialog::Error).size(), 1);
     // The selector names the subcategory whose text the editor still holds.
@@ -212,9 +212,9 @@ void SubcatCommandsTest::pickOfADottedTitlesSubcatKeepsTheText()
     // is not offered under Bonjour.
     StoreWindow w({{QStringLiteral("Forum1/Bonjour.x.txt"), "x"}, {QStringLiteral("Forum1/Bonjour.x.Variante"), "variante"}});
     w.clickCanned(QStringLiteral("Bonjour"));
-    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
+    QCOMPARE(w.entries(ui(w).SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
     w->setEditorText(QStringLiteral("court modifi\u00e9"));
-    StoreWindow::pick(w->SubcatList, QStringLiteral("Long"));
+    StoreWindow::pick(ui(w).SubcatList, QStringLiteral("Long"));
 
     QVERIFY(w.dialogs().texts(ShownDialog::Error).isEmpty());
     QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Court")), QByteArray("court modifi\xe9"));
@@ -223,9 +223,9 @@ void SubcatCommandsTest::pickOfADottedTitlesSubcatKeepsTheText()
 
     // "-" on Bonjour.x's own subcategory deletes that file alone.
     w.clickCanned(QStringLiteral("Bonjour.x"));
-    QCOMPARE(w.entries(w->SubcatList), QStringList{QStringLiteral("Variante")});
+    QCOMPARE(w.entries(ui(w).SubcatList), QStringList{QStringLiteral("Variante")});
     w.dialogs().messageBoxAnswers.enqueue(mrOk);
-    w->Button2->click();
+    ui(w).Button2->click();
     QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.x.Variante")), QByteArray("<missing>"));
     QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.x.txt")), QByteArray("x"));
     QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Long")), QByteArray("Bonjour long"));
@@ -235,33 +235,33 @@ void SubcatCommandsTest::minusDeletesTheSubcatShown()
 {
     StoreWindow w;
     w.clickCanned(QStringLiteral("Bonjour"));
-    w->subcatinc->click();
+    ui(w).subcatinc->click();
     w.dialogs().messageBoxAnswers.enqueue(mrOk);
-    w->Button2->click();
+    ui(w).Button2->click();
 
     const ShownDialog &question = w.dialogs().shown.first();
     QCOMPARE(question.text, QStringLiteral("Confirmation"));
     QCOMPARE(question.type, DialogType::Warning);
     QCOMPARE(question.buttons, QList<ModalResult>({mrOk, mrCancel}));
     QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Long")), QByteArray("<missing>"));
-    QCOMPARE(w.entries(w->SubcatList), QStringList{QStringLiteral("Court")});
+    QCOMPARE(w.entries(ui(w).SubcatList), QStringList{QStringLiteral("Court")});
     QCOMPARE(w->editorText(), QStringLiteral("Bonjour court"));
-    QVERIFY(w->SubcatList->isEnabled());
+    QVERIFY(ui(w).SubcatList->isEnabled());
 }
 
 void SubcatCommandsTest::minusOnTheLastSubcatKeepsItsText()
 {
     StoreWindow w;
     w.clickCanned(QStringLiteral("Aide"));
-    w->Button3->click();
-    w->SubcatList->hidePopup();
+    ui(w).Button3->click();
+    ui(w).SubcatList->hidePopup();
     w->setEditorText(QStringLiteral("dernier texte"));
     w.dialogs().messageBoxAnswers.enqueue(mrOk);
-    w->Button2->click();
+    ui(w).Button2->click();
 
     QCOMPARE(w.file(QStringLiteral("Forum1/Aide.Aide")), QByteArray("<missing>"));
-    QVERIFY(!w->SubcatList->isEnabled());
-    QVERIFY(!w->Button4->isEnabled());
+    QVERIFY(!ui(w).SubcatList->isEnabled());
+    QVERIFY(!ui(w).Button4->isEnabled());
     QCOMPARE(w->editorText(), QStringLiteral("dernier texte"));
     // It becomes the main text when the canned speech is left.
     w.clickCanned(QStringLiteral("Merci"));
@@ -282,20 +282,20 @@ void SubcatCommandsTest::minusNotDone()
     QFETCH(bool, readOnly);
     StoreWindow w;
     w.clickCanned(QStringLiteral("Bonjour"));
-    w->subcatinc->click();
+    ui(w).subcatinc->click();
     w->setEditorText(QStringLiteral("long modifi\u00e9"));
     const QStringList before = w.forumContents();
     w.dialogs().messageBoxAnswers.enqueue(answer);
     if (readOnly) {
         const ReadOnlyFolder forum(w.path(QStringLiteral("Forum1")));
         QVERIFY(forum.refusesWrites());
-        w->Button2->click();
+        ui(w).Button2->click();
     } else {
-        w->Button2->click();
+        ui(w).Button2->click();
     }
 
     QCOMPARE(w.forumContents(), before);
-    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
+    QCOMPARE(w.entries(ui(w).SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
     QCOMPARE(shownEntry(w), QStringLiteral("Long"));
     QCOMPARE(w->editorText(), QStringLiteral("long modifi\u00e9"));
 }
@@ -304,19 +304,19 @@ void SubcatCommandsTest::renameMovesTheSubcatWithItsText()
 {
     StoreWindow w;
     w.clickCanned(QStringLiteral("Bonjour"));
-    w->subcatinc->click();
+    ui(w).subcatinc->click();
     w->setEditorText(QStringLiteral("long modifi\u00e9"));
     w.answerPrompt(QStringLiteral("Bref"));
-    w->Button4->click();
+    ui(w).Button4->click();
 
     QCOMPARE(w.dialogs().shown.first().title, QStringLiteral("fr RenC"));
     QCOMPARE(w.dialogs().shown.first().text, QStringLiteral("Long"));
     QVERIFY(w.messages().isEmpty());
     QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Bref")), QByteArray("long modifi\xe9"));
     QCOMPARE(w.file(QStringLiteral("Forum1/Bonjour.Long")), QByteArray("<missing>"));
-    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Bref"), QStringLiteral("Court")}));
+    QCOMPARE(w.entries(ui(w).SubcatList), QStringList({QStringLiteral("Bref"), QStringLiteral("Court")}));
     QCOMPARE(w->editorText(), QStringLiteral("long modifi\u00e9"));
-    QVERIFY(w->SubcatList->isDroppedDown());
+    QVERIFY(ui(w).SubcatList->isDroppedDown());
 }
 
 void SubcatCommandsTest::renameRefusals_data()
@@ -350,10 +350,10 @@ void SubcatCommandsTest::renameRefusals()
     QFETCH(QString, editorAfter);
     StoreWindow w;
     w.clickCanned(QStringLiteral("Bonjour"));
-    w->subcatinc->click();
+    ui(w).subcatinc->click();
     w->setEditorText(QStringLiteral("long modifi\u00e9"));
     w.dialogs().promptAnswers.enqueue({name, validated});
-    w->Button4->click();
+    ui(w).Button4->click();
 
     QCOMPARE(w.messages(), messages);
     QCOMPARE(w.forumContents(), QStringList({QStringLiteral("Aide.txt=Aide\r\nligne 2"),
@@ -361,7 +361,7 @@ void SubcatCommandsTest::renameRefusals()
                                              QStringLiteral("Bonjour.Long=") + QString::fromLatin1(longFile),
                                              QStringLiteral("Bonjour.txt=Bonjour principal"),
                                              QStringLiteral("Merci.txt=Merci")}));
-    QCOMPARE(w.entries(w->SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
+    QCOMPARE(w.entries(ui(w).SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
     QCOMPARE(w->editorText(), editorAfter);
 }
 
@@ -375,7 +375,7 @@ void SubcatCommandsTest::renameInAReadOnlyForum()
     {
         const ReadOnlyFolder forum(w.path(QStringLiteral("Forum1")));
         QVERIFY(forum.refusesWrites());
-        w->Button4->click();
+        ui(w).Button4->click();
     }
 
     // The text shown cannot be written first, so nothing is renamed.
@@ -403,10 +403,10 @@ void SubcatCommandsTest::plusNotDoneKeepsTheSubcatShown()
     QFETCH(QString, name);
     StoreWindow w;
     w.clickCanned(QStringLiteral("Bonjour"));
-    StoreWindow::pick(w->SubcatList, QStringLiteral("Long"));
+    StoreWindow::pick(ui(w).SubcatList, QStringLiteral("Long"));
     w->setEditorText(QStringLiteral("long modifi\u00e9"));
     w.dialogs().promptAnswers.enqueue({name, validated});
-    w->Button3->click();
+    ui(w).Button3->click();
 
     QCOMPARE(w->openText().subcat(), QStringLiteral("Long"));
     QCOMPARE(shownEntry(w), QStringLiteral("Long"));

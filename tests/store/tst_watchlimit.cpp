@@ -115,12 +115,12 @@ void WatchLimitTest::outsideChangesStillShow()
     outside::change(w.path(u"Forum1/Aide.txt"_qs), "chang\xe9 ailleurs");
     QTRY_COMPARE_WITH_TIMEOUT(w->editorText(), u"chang\u00e9 ailleurs"_qs, 10000);
     outside::change(w.path(u"Forum1/Nouveau.txt"_qs), "nouveau");
-    QTRY_VERIFY_WITH_TIMEOUT(sorteditems::texts(w->Canned).contains(u"Nouveau"_qs), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sorteditems::texts(ui(w).Canned).contains(u"Nouveau"_qs), 10000);
     QCOMPARE(w->selectedCannedName(), u"Aide"_qs);
 
     // The about box says that changes are looked for periodically, when they
     // are.
-    w->Button5->click();
+    ui(w).Button5->click();
     QCOMPARE(w.messages().size(), 1);
     const QString said = QString::fromUtf8(uitext::VerificationPeriodique.fallback);
     QCOMPARE(w.messages().first().contains(said), !checkedPeriodically.isEmpty());

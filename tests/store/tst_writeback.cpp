@@ -203,7 +203,7 @@ void WriteBackTest::mainFileTakesASubcatOnlyAfterItsEdit()
         if (step == QLatin1String("edit"))
             w->setEditorText(u"edite "_qs + w->openText().subcat());
         else if (step.startsWith(QLatin1String("pick ")))
-            StoreWindow::pick(w->SubcatList, step.mid(5));
+            StoreWindow::pick(ui(w).SubcatList, step.mid(5));
         else
             outside::change(w.path(u"Forum1/Bonjour.txt"_qs), "ailleurs");
     }
@@ -252,7 +252,7 @@ void WriteBackTest::conflictCopiesNeverReplaceAFile()
     QVERIFY(copies.join(u'|').contains(u"=ailleurs 1"_qs));
     QVERIFY(copies.join(u'|').contains(u"=ailleurs 2"_qs));
     // The copies are canned speeches of the forum like any other.
-    QTRY_COMPARE(w->Canned->count(), 5);
+    QTRY_COMPARE(ui(w).Canned->count(), 5);
 }
 
 void WriteBackTest::twoProgramFoldersOnOneStore()
@@ -264,10 +264,10 @@ void WriteBackTest::twoProgramFoldersOnOneStore()
                                 u"Langue2=Fran\u00e7ais"_qs});
     TestWindow second = openWindow(secondFolder);
     const auto click = [](TForm1 *form, const QString &title) {
-        const QList<QListWidgetItem *> items = form->Canned->findItems(title, Qt::MatchExactly);
+        const QList<QListWidgetItem *> items = ui(form).Canned->findItems(title, Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
-        form->Canned->setCurrentItem(items.first());
-        emit form->Canned->userSelected();
+        ui(form).Canned->setCurrentItem(items.first());
+        emit ui(form).Canned->userSelected();
     };
 
     // Both open the same text; each edits it in turn and moves on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Form1Driver.h"
 #include "ScriptedDialogs.h"
 #include "app/Unit1.h"
 
