@@ -35,8 +35,8 @@ class NameCheck;
 }
 
 // The main window: the canned list, the editor, the tag toolbar, the forum and
-// language selectors. Its handlers are defined in the folder of the subsystem
-// they belong to; this class only declares them. Its controls and state are
+// language selectors. Its handlers are defined in src/app, one command file per
+// feature; the rules they apply live in the folders below. Its controls and state are
 // private; tests reach them through their driver (tests/support).
 class TForm1 : public QWidget, private Form1Controls
 {

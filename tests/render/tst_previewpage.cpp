@@ -261,7 +261,7 @@ void PreviewPageTest::showsFieldsInAMarkedSpan()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, body);
-    QCOMPARE(preview(text), page(body));
+    QCOMPARE(preview(text), expectedPage(body));
 }
 
 void PreviewPageTest::markingFieldsStopsAtTheSizeBound()
