@@ -4,7 +4,7 @@
 // words. The texts mix the frequent words of answers, markup, links and
 // slips with rarer words of the dictionary, so that the checker meets
 // thousands of words it has not seen.
-#include "spell/SpellHighlighter.h"
+#include "editor/EditorHighlighter.h"
 #include "spell/SpellingReport.h"
 #include "spell/WordSplitter.h"
 
@@ -122,7 +122,7 @@ void BM_Keystroke(benchmark::State &state)
     if (!session)
         return state.SkipWithError("no French dictionary");
     QPlainTextEdit editor;
-    SpellHighlighter highlighter(editor.document(), *session);
+    EditorHighlighter highlighter(editor.document(), *session);
     editor.setPlainText(text64k());
     highlighter.setLanguage(u"fr_FR"_qs);
     QCoreApplication::processEvents();
@@ -157,7 +157,7 @@ void BM_FirstCheck(benchmark::State &state)
             return state.SkipWithError("no French dictionary");
         QPlainTextEdit editor;
         editor.setPlainText(text);
-        SpellHighlighter highlighter(editor.document(), *session);
+        EditorHighlighter highlighter(editor.document(), *session);
         state.ResumeTiming();
         highlighter.setLanguage(u"fr_FR"_qs);
         benchmark::DoNotOptimize(editor.document()->lastBlock().layout()->formats().size());

@@ -104,6 +104,9 @@ void TForm1::connectEvents()
     on(Canned, &CannedListBox::doubleClicked, &TForm1::CannedDblClick);
     eventhooks::onKeyPress(Canned2, [this](QKeyEvent *event) { guarded([&] { Canned2KeyDown(event); }); });
     eventhooks::onFocusIn(Canned2, [this] { guarded([this] { Canned2Enter(); }); });
+    Canned2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Canned2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &position) { guarded([&] { Canned2ContextMenu(position); }); });
     for (QWidget *control : BBCode->findChildren<QWidget *>())
         eventhooks::onFocusIn(control, [this] { guarded([this] { BBCodeEnter(); }); });
 

@@ -1,16 +1,19 @@
 #include "Unit1.h"
 
+#include "editor/EditorHighlighter.h"
 #include "find/FindWindow.h"
 #include "find/StoreIndex.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "prompt/Unit2.h"
+#include "spell/SpellingSession.h"
 #include "store/StoreWatcher.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScreen>
 
@@ -55,7 +58,9 @@ TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWid
     : QWidget(parent), m_paths(paths), m_dialogs(std::move(dialogs)),
       m_openText([this] { return LocalText(uitext::Conflit); }, [this] { return editorText(); }),
       m_watcher(new StoreWatcher(this)),
-      m_findIndex(std::make_unique<StoreIndex>())
+      m_findIndex(std::make_unique<StoreIndex>()),
+      m_spelling(std::make_unique<SpellingSession>(
+          Dictionaries(Dictionaries::defaultFolders(QProcessEnvironment::systemEnvironment())), paths.settingsFolder()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessaloquin"));
@@ -66,6 +71,7 @@ TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWid
     resize(kDesignClientSize);
     setMinimumSize(kMinimumClientSize);
     createControls();
+    m_highlighter = new EditorHighlighter(Canned2->document(), *m_spelling);
     createMenus();
     connectEvents();
     updateControlStates();
@@ -82,6 +88,8 @@ TForm1::~TForm1()
     // The find window reads the index, which goes before the window's
     // children do.
     delete m_findWindow;
+    // The highlighter, a child of the editor's document, asks the spelling.
+    delete m_highlighter;
 }
 
 void TForm1::createControls()

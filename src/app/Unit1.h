@@ -23,8 +23,10 @@ class FindWindow;
 class StoreIndex;
 struct FindResult;
 class DropDownList;
+class EditorHighlighter;
 class QKeyEvent;
 class QPushButton;
+class SpellingSession;
 class StoreWatcher;
 struct NumberSetting;
 struct TextSetting;
@@ -180,6 +182,8 @@ public:
     void CannedDblClick();
     void Canned2KeyDown(QKeyEvent *event);
     void Canned2Enter();
+    // The editor's context menu at `position`, in the editor's viewport.
+    void Canned2ContextMenu(const QPoint &position);
     void BBCodeEnter();
     void Button1Click();
     void CopierleCanned1Click();
@@ -338,6 +342,9 @@ private:
     OpenText m_openText;
     StoreWatcher *m_watcher = nullptr;
     std::unique_ptr<StoreIndex> m_findIndex;
+    std::unique_ptr<SpellingSession> m_spelling;
+    // The marks of the editor's text: fields and misspelled words.
+    EditorHighlighter *m_highlighter = nullptr;
     FindWindow *m_findWindow = nullptr;
     int m_commandDepth = 0;
     bool m_refreshPending = false;

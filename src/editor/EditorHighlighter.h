@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpellingSession.h"
+#include "spell/SpellingSession.h"
 
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
@@ -14,16 +14,17 @@ struct MisspelledWord {
     QString word;
 };
 
-// Underlines the misspelled words of a document in the language of its
-// forum. Qt asks it again for each block the user changes, and for the
-// blocks after it while a code block opens or closes there; nothing is
-// underlined until the dictionary is loaded, then the whole document is.
-class SpellHighlighter : public QSyntaxHighlighter
+// The marks of the editor's text, in one pass per block: the fields in their
+// colour, and the misspelled words underlined in the language of the forum.
+// Qt asks it again for each block the user changes, and for the blocks after
+// it while a code block opens or closes there; nothing is underlined until
+// the dictionary is loaded, then the whole document is.
+class EditorHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
 
 public:
-    SpellHighlighter(QTextDocument *document, SpellingSession &session);
+    EditorHighlighter(QTextDocument *document, SpellingSession &session);
 
     // A dictionary id of SpellingSession::dictionaries(), or empty for none.
     void setLanguage(const QString &id);
@@ -40,4 +41,5 @@ private:
     SpellingSession &m_session;
     QString m_language;
     QTextCharFormat m_misspelled;
+    QTextCharFormat m_field;
 };

@@ -1,9 +1,12 @@
-#include "SpellHighlighter.h"
+#include "EditorHighlighter.h"
 
-#include "WordSplitter.h"
+#include "fields/FieldScan.h"
+#include "spell/WordSplitter.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,14 +24,25 @@ const render::DialectTag *openCodeOf(int state)
     return state > 0 && size_t(state) <= tags.size() ? &tags[size_t(state - 1)] : nullptr;
 }
 
+// A field's name is no word of the text: the copy replaces it.
+bool insideAField(const spell::WordSpan &word, const QList<fields::Span> &fieldSpans)
+{
+    return std::any_of(fieldSpans.begin(), fieldSpans.end(), [&](const fields::Span &field) {
+        return word.start >= field.start && word.start + word.length <= field.start + field.length;
+    });
+}
+
 } // namespace
 
-SpellHighlighter::SpellHighlighter(QTextDocument *document, SpellingSession &session)
+EditorHighlighter::EditorHighlighter(QTextDocument *document, SpellingSession &session)
     : QSyntaxHighlighter(document)
     , m_session(session)
 {
     m_misspelled.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     m_misspelled.setUnderlineColor(Qt::red);
+    // The preview's colours for a field, so it reads the same in both.
+    m_field.setBackground(QColor(0xff, 0xf0, 0xb3));
+    m_field.setForeground(QColor(0x6b, 0x4f, 0x00));
     connect(&m_session, &SpellingSession::dictionaryReady, this, [this](const QString &id) {
         if (id == m_language)
             rehighlight();
@@ -39,7 +53,7 @@ SpellHighlighter::SpellHighlighter(QTextDocument *document, SpellingSession &ses
     });
 }
 
-void SpellHighlighter::setLanguage(const QString &id)
+void EditorHighlighter::setLanguage(const QString &id)
 {
     // A dictionary missing before may have been installed since.
     m_session.request(id);
@@ -49,19 +63,22 @@ void SpellHighlighter::setLanguage(const QString &id)
     rehighlight();
 }
 
-void SpellHighlighter::highlightBlock(const QString &text)
+void EditorHighlighter::highlightBlock(const QString &text)
 {
+    const QList<fields::Span> fieldSpans = fields::fieldSpans(text);
+    for (const fields::Span &field : fieldSpans)
+        setFormat(int(field.start), int(field.length), m_field);
     const WordCheck check = m_session.wordCheck(m_language);
     if (!check.isReady())
         return;
     const spell::SplitWords split = spell::splitWords(text, openCodeOf(previousBlockState()));
     setCurrentBlockState(stateOf(split.openCode));
     for (const spell::WordSpan &word : split.words)
-        if (check.isMisspelled(QStringView(text).sliced(word.start, word.length)))
+        if (!insideAField(word, fieldSpans) && check.isMisspelled(QStringView(text).sliced(word.start, word.length)))
             setFormat(int(word.start), int(word.length), m_misspelled);
 }
 
-std::optional<MisspelledWord> SpellHighlighter::misspelledAt(int position) const
+std::optional<MisspelledWord> EditorHighlighter::misspelledAt(int position) const
 {
     const WordCheck check = m_session.wordCheck(m_language);
     const QTextBlock block = document()->findBlock(position);
@@ -70,7 +87,10 @@ std::optional<MisspelledWord> SpellHighlighter::misspelledAt(int position) const
     const QString text = block.text();
     const qsizetype inBlock = position - block.position();
     const spell::SplitWords split = spell::splitWords(text, openCodeOf(block.previous().userState()));
+    const QList<fields::Span> fieldSpans = fields::fieldSpans(text);
     for (const spell::WordSpan &word : split.words) {
+        if (insideAField(word, fieldSpans))
+            continue;
         if (inBlock < word.start || inBlock > word.start + word.length)
             continue;
         const QStringView found = QStringView(text).sliced(word.start, word.length);

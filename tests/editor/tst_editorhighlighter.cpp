@@ -1,4 +1,4 @@
-#include "spell/SpellHighlighter.h"
+#include "editor/EditorHighlighter.h"
 
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -12,7 +12,7 @@
 
 // Underlines as one types, in French, Spanish and English, read back from the
 // formats the highlighter gives the document's blocks.
-class SpellHighlighterTest : public QObject
+class EditorHighlighterTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -33,6 +33,8 @@ private slots:
     void damagedDictionaryTurnsCheckingOff();
     void megabyteLine();
     void misspelledWordAtAPosition();
+    void fieldsColouredAndNotSpellChecked_data();
+    void fieldsColouredAndNotSpellChecked();
 
 private:
     void addColumns();
@@ -61,12 +63,23 @@ QStringList underlined(const QTextDocument &document)
     return words;
 }
 
+// The pieces of the text in a field's colour.
+QStringList coloured(const QTextDocument &document)
+{
+    QStringList pieces;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (const QTextLayout::FormatRange &range : block.layout()->formats())
+            if (range.format.hasProperty(QTextFormat::BackgroundBrush))
+                pieces.append(block.text().mid(range.start, range.length));
+    return pieces;
+}
+
 // The editor's document highlighted in `language`, once its dictionary is
 // loaded.
 struct Highlighted {
     QPlainTextEdit editor;
     QTextDocument &document;
-    SpellHighlighter highlighter;
+    EditorHighlighter highlighter;
 
     Highlighted(SpellingSession &session, const QString &language, const QString &text)
         : document(*editor.document())
@@ -87,7 +100,7 @@ bool waitUntilLoaded(SpellingSession &session, const QString &language)
 
 } // namespace
 
-void SpellHighlighterTest::initTestCase()
+void EditorHighlighterTest::initTestCase()
 {
     QVERIFY(m_settings.isValid());
     m_session = std::make_unique<SpellingSession>(systemDictionaries(), m_settings.path());
@@ -101,13 +114,13 @@ void SpellHighlighterTest::initTestCase()
         QVERIFY2(waitUntilLoaded(*m_session, language), qPrintable(language));
 }
 
-void SpellHighlighterTest::addColumns()
+void EditorHighlighterTest::addColumns()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("underlined");
 }
 
-void SpellHighlighterTest::french_data()
+void EditorHighlighterTest::french_data()
 {
     addColumns();
     QTest::newRow("correct") << u"Bonjour, merci pour votre message : la réponse est dans les règles."_qs
@@ -129,7 +142,7 @@ void SpellHighlighterTest::french_data()
     QTest::newRow("capitals") << u"La FAQ du HTML, l'ÉTÉ, le PSEUDOO"_qs << QStringList{};
 }
 
-void SpellHighlighterTest::spanish_data()
+void EditorHighlighterTest::spanish_data()
 {
     addColumns();
     QTest::newRow("correct") << u"¿Dónde está la biblioteca? ¡Qué bueno!"_qs << QStringList{};
@@ -140,7 +153,7 @@ void SpellHighlighterTest::spanish_data()
     QTest::newRow("links, digits, capitals") << u"Ver http://ejemplo.es/paginna, 2ª vez, ONU"_qs << QStringList{};
 }
 
-void SpellHighlighterTest::english_data()
+void EditorHighlighterTest::english_data()
 {
     addColumns();
     QTest::newRow("correct") << u"Thank you for your message; the answer is in the rules."_qs << QStringList{};
@@ -155,7 +168,7 @@ void SpellHighlighterTest::english_data()
         << QStringList{};
 }
 
-void SpellHighlighterTest::checkUnderlined(const QString &language)
+void EditorHighlighterTest::checkUnderlined(const QString &language)
 {
     QFETCH(QString, text);
     QFETCH(QStringList, underlined);
@@ -163,7 +176,7 @@ void SpellHighlighterTest::checkUnderlined(const QString &language)
     QCOMPARE(::underlined(highlighted.document), underlined);
 }
 
-void SpellHighlighterTest::typingChecksTheChangedBlock()
+void EditorHighlighterTest::typingChecksTheChangedBlock()
 {
     Highlighted highlighted(*m_session, u"fr_FR"_qs, u"Première ligne.\nDeuxième ligne."_qs);
     QCOMPARE(underlined(highlighted.document), QStringList{});
@@ -175,7 +188,7 @@ void SpellHighlighterTest::typingChecksTheChangedBlock()
     QCOMPARE(underlined(highlighted.document), (QStringList{u"Encorre"_qs, u"trosième"_qs}));
 }
 
-void SpellHighlighterTest::codeBlockOverLines()
+void EditorHighlighterTest::codeBlockOverLines()
 {
     Highlighted highlighted(*m_session, u"fr_FR"_qs, u"Voici :\n[code]\nint mian;\nvoid fonctoin();\n[/code]\nSuite erronnée."_qs);
     QCOMPARE(underlined(highlighted.document), QStringList{u"erronnée"_qs});
@@ -188,7 +201,7 @@ void SpellHighlighterTest::codeBlockOverLines()
     QCOMPARE(underlined(highlighted.document), QStringList{u"erronnée"_qs});
 }
 
-void SpellHighlighterTest::nothingUnderlinedUntilTheDictionaryIsLoaded()
+void EditorHighlighterTest::nothingUnderlinedUntilTheDictionaryIsLoaded()
 {
     QTemporaryDir settings;
     SpellingSession session(systemDictionaries(), settings.path());
@@ -201,7 +214,7 @@ void SpellHighlighterTest::nothingUnderlinedUntilTheDictionaryIsLoaded()
     QCOMPARE(underlined(highlighted.document), (QStringList{u"fote"_qs, u"otre"_qs}));
 }
 
-void SpellHighlighterTest::noLanguageUnderlinesNothing()
+void EditorHighlighterTest::noLanguageUnderlinesNothing()
 {
     Highlighted highlighted(*m_session, u"fr_FR"_qs, u"Une fote."_qs);
     QCOMPARE(underlined(highlighted.document), QStringList{u"fote"_qs});
@@ -210,7 +223,7 @@ void SpellHighlighterTest::noLanguageUnderlinesNothing()
     QCOMPARE(underlined(highlighted.document), QStringList{});
 }
 
-void SpellHighlighterTest::ignoredWordsForTheSession()
+void EditorHighlighterTest::ignoredWordsForTheSession()
 {
     QTemporaryDir settings;
     SpellingSession session(systemDictionaries(), settings.path());
@@ -224,7 +237,7 @@ void SpellHighlighterTest::ignoredWordsForTheSession()
     QCOMPARE(QDir(settings.path()).entryList(QDir::Files), QStringList{});
 }
 
-void SpellHighlighterTest::personalWordSurvivesARestart()
+void EditorHighlighterTest::personalWordSurvivesARestart()
 {
     QTemporaryDir settings;
     {
@@ -244,7 +257,7 @@ void SpellHighlighterTest::personalWordSurvivesARestart()
     QCOMPARE(underlined(highlighted.document), QStringList{u"Tessaloquinn"_qs});
 }
 
-void SpellHighlighterTest::missingDictionaryTurnsCheckingOff()
+void EditorHighlighterTest::missingDictionaryTurnsCheckingOff()
 {
     QTemporaryDir settings;
     QTemporaryDir noDictionaries;
@@ -261,7 +274,7 @@ void SpellHighlighterTest::missingDictionaryTurnsCheckingOff()
     QCOMPARE(underlined(highlighted.document), QStringList{});
 }
 
-void SpellHighlighterTest::damagedDictionaryTurnsCheckingOff()
+void EditorHighlighterTest::damagedDictionaryTurnsCheckingOff()
 {
     QTemporaryDir settings;
     QTemporaryDir folder;
@@ -280,14 +293,14 @@ void SpellHighlighterTest::damagedDictionaryTurnsCheckingOff()
     QCOMPARE(underlined(highlighted.document), QStringList{});
 }
 
-void SpellHighlighterTest::megabyteLine()
+void EditorHighlighterTest::megabyteLine()
 {
     const QString text = QString(1024 * 1024, u'x') + u" une fote"_qs;
     Highlighted highlighted(*m_session, u"fr_FR"_qs, text);
     QCOMPARE(underlined(highlighted.document), QStringList{u"fote"_qs});
 }
 
-void SpellHighlighterTest::misspelledWordAtAPosition()
+void EditorHighlighterTest::misspelledWordAtAPosition()
 {
     Highlighted highlighted(*m_session, u"fr_FR"_qs, u"Bonjour.\nUne fote ici."_qs);
     const int start = int(highlighted.document.toPlainText().indexOf(u"fote"_qs));
@@ -305,5 +318,32 @@ void SpellHighlighterTest::misspelledWordAtAPosition()
     QVERIFY2(suggestions.contains(u"faute"_qs), qPrintable(suggestions.join(u", ")));
 }
 
-QTEST_MAIN(SpellHighlighterTest)
-#include "tst_spellhighlighter.moc"
+void EditorHighlighterTest::fieldsColouredAndNotSpellChecked_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("coloured");
+    QTest::addColumn<QStringList>("underlined");
+    QTest::newRow("names and defaults") << u"fr_FR"_qs << u"Bonjour {{pseudoo}}, vu dans {{sektion|Matériel}}."_qs
+                                        << QStringList{u"{{pseudoo}}"_qs, u"{{sektion|Matériel}}"_qs} << QStringList{};
+    QTest::newRow("inside markup") << u"en_US"_qs << u"[url={{link}}]{{titel}}[/url] and a mistaek"_qs
+                                   << QStringList{u"{{link}}"_qs, u"{{titel}}"_qs} << QStringList{u"mistaek"_qs};
+    QTest::newRow("no field") << u"fr_FR"_qs << u"Un {{}} vide, un {{ouvert et \\{{echappe}} fote"_qs << QStringList{}
+                              << QStringList{u"echappe"_qs, u"fote"_qs};
+    QTest::newRow("without a dictionary") << QString() << u"{{pseudo}} fote"_qs << QStringList{u"{{pseudo}}"_qs}
+                                          << QStringList{};
+}
+
+void EditorHighlighterTest::fieldsColouredAndNotSpellChecked()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QStringList, coloured);
+    QFETCH(QStringList, underlined);
+    Highlighted highlighted(*m_session, language, text);
+    QCOMPARE(::coloured(highlighted.document), coloured);
+    QCOMPARE(::underlined(highlighted.document), underlined);
+}
+
+QTEST_MAIN(EditorHighlighterTest)
+#include "tst_editorhighlighter.moc"
