@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include "fields/FieldsDialog.h"
 #include "find/FindWindow.h"
 #include "platform/ColumnMenu.h"
 #include "platform/Controls.h"
@@ -35,6 +36,7 @@ private slots:
     void tabOrder();
     void titlePromptNamesItsEdit();
     void messageBoxKeepsNamesAndText();
+    void fieldsDialogNamesEachEdit();
 };
 
 namespace {
@@ -388,6 +390,24 @@ void AccessibilityTest::messageBoxKeepsNamesAndText()
     // The blank Yes is still read by the word of a Yes button.
     QCOMPARE(buttonNames, (QStringList{"Non", "Yes"}));
     QCOMPARE(description, request.text);
+}
+
+void AccessibilityTest::fieldsDialogNamesEachEdit()
+{
+    const fields::FieldsDialogTexts texts{QStringLiteral("Fill in the fields"), QStringLiteral("%1 more"),
+                                          QStringLiteral("OK"), QStringLiteral("Cancel")};
+    fields::FieldsDialog dialog({{QStringLiteral("Nickname"), QStringLiteral("Bob")}, {QStringLiteral("Date"), {}}}, 0,
+                                texts, 100);
+    QStringList names;
+    for (QLineEdit *edit : dialog.edits())
+        names << nameOf(edit);
+    QStringList buttons;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        buttons << nameOf(button);
+
+    QCOMPARE(names, (QStringList{"Nickname", "Date"}));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Cancel", "OK"}));
 }
 
 QTEST_MAIN(AccessibilityTest)
