@@ -74,6 +74,7 @@ TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWid
     m_highlighter = new EditorHighlighter(Canned2->document(), *m_spelling);
     createMenus();
     connectEvents();
+    setUpKeyboardOrder();
     updateControlStates();
     connect(m_watcher, &StoreWatcher::changed, this, &TForm1::storeChanged);
     // Before start-up, which gives it the button words of the language.

@@ -253,6 +253,9 @@ public:
     // --- i18n: language file and confirmation (src/i18n) ---
     QString LocalText(const UiTextKey &key) const;
     void ApplyUITexts();
+    // Names and describes the controls for screen readers, in the interface
+    // language, and gives the symbol buttons their tooltips.
+    void applyAccessibleNames();
     void Langue2Change();
     int MessageDlgF(const QString &msg, const QString &caption, DialogType type,
                     const QList<ModalResult> &buttons, int helpContext = 0);
@@ -286,6 +289,8 @@ private:
     void createControls();
     void createMenus();
     void connectEvents();
+    // The Tab order of the controls, and the way out of the editor.
+    void setUpKeyboardOrder();
     void layOutListAndSplitter();
     void setCannedWidth(int width);
     void scaleBy(int percent);

@@ -8,6 +8,12 @@ namespace {
 // Characters of context around a hit.
 constexpr qsizetype kContextWidth = 90;
 
+// The title, and a subcategory's name after it in brackets.
+QString titleOf(const DocumentName &name)
+{
+    return name.isSubcat() ? name.title + QStringLiteral(" [") + name.extension + u']' : name.title;
+}
+
 } // namespace
 
 void FindResultModel::setResults(const QString &storeRoot, const FindQuery &query, std::vector<FoundDocument> found)
@@ -47,6 +53,11 @@ QVariant FindResultModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return heading(index.row()) + u'\n' + contextAt(index.row()).text;
+    if (role == Qt::AccessibleTextRole) {
+        // Read aloud: the forum and the title apart, then the words around the hit.
+        const DocumentName &name = nameAt(index.row());
+        return name.forum + QStringLiteral(", ") + titleOf(name) + QStringLiteral(": ") + contextAt(index.row()).text;
+    }
     if (role == RichTextRole) {
         const ContextLine &line = contextAt(index.row());
         return heading(index.row()).toHtmlEscaped() + QStringLiteral("<br>")
@@ -77,8 +88,5 @@ const ContextLine &FindResultModel::contextAt(int row) const
 QString FindResultModel::heading(int row) const
 {
     const DocumentName &name = nameAt(row);
-    QString text = name.forum + QStringLiteral(" \u203a ") + name.title;
-    if (name.isSubcat())
-        text += QStringLiteral(" [") + name.extension + u']';
-    return text;
+    return name.forum + QStringLiteral(" \u203a ") + titleOf(name);
 }

@@ -39,7 +39,9 @@ FindWindow::FindWindow(StoreIndex &index, TextLookup lookup, QWidget *parent)
     resultList->setUniformItemSizes(true);
     resultList->setItemDelegate(new RichTextDelegate(FindResultModel::RichTextRole, 2, resultList));
     resultList->setSelectionMode(QAbstractItemView::SingleSelection);
-    resultList->setFocusPolicy(Qt::NoFocus);
+    // Typing stays in the search field when a row is clicked; Tab reaches the
+    // list, where a screen reader reads the rows.
+    resultList->setFocusPolicy(Qt::TabFocus);
 
     statusLine = new QLabel(this);
     statusLine->setObjectName(QStringLiteral("statusLine"));
@@ -48,6 +50,7 @@ FindWindow::FindWindow(StoreIndex &index, TextLookup lookup, QWidget *parent)
     layout->addWidget(searchField);
     layout->addWidget(resultList, 1);
     layout->addWidget(statusLine);
+    setTabOrder(searchField, resultList);
 
     const QFontMetrics metrics = fontMetrics();
     resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 30);
@@ -74,6 +77,9 @@ void FindWindow::ApplyUITexts()
 {
     setWindowTitle(LocalText(uitext::ChercherTextes));
     searchField->setPlaceholderText(LocalText(uitext::ChercherAide));
+    searchField->setAccessibleName(LocalText(uitext::ChercherTextes));
+    searchField->setAccessibleDescription(LocalText(uitext::ChercherAide));
+    resultList->setAccessibleName(LocalText(uitext::NomResultats));
     runSearch();
 }
 

@@ -91,7 +91,42 @@ struct UiTextKey {
     X(NouveauChamp, "NouveauChamp", "New field\u2026")                                        \
     X(NomChamp, "NomChamp", "Field name")                                                     \
     X(NomChampRefuse, "NomChampRefuse",                                                       \
-      "A field name holds at most 40 characters: letters, digits, spaces, - and _.")
+      "A field name holds at most 40 characters: letters, digits, spaces, - and _.")         \
+    X(NomListeCanned, "NomListeCanned", "Canned speeches")                                    \
+    X(NomTexteCanned, "NomTexteCanned", "Text of the canned speech")                          \
+    X(NomSousCategories, "NomSousCategories", "Subcategories")                                \
+    X(NomAPropos, "NomAPropos", "About Tessaloquin")                                          \
+    X(NomGras, "NomGras", "Bold")                                                             \
+    X(NomItalique, "NomItalique", "Italic")                                                   \
+    X(NomSouligne, "NomSouligne", "Underline")                                                \
+    X(NomBarre, "NomBarre", "Strike")                                                         \
+    X(NomPuce, "NomPuce", "List item")                                                        \
+    X(NomAutresBalises, "NomAutresBalises", "More tags")                                      \
+    X(NomPrecedent, "NomPrecedent", "Previous match")                                         \
+    X(NomSuivant, "NomSuivant", "Next match")                                                 \
+    X(NomForum, "NomForum", "Forum")                                                          \
+    X(NomLangue, "NomLangue", "Interface language")                                           \
+    X(NomResultats, "NomResultats", "Results")                                                \
+    X(AideListeCanned, "AideListeCanned",                                                     \
+      "Choose a canned speech to edit its text. The context menu adds, renames, deletes and " \
+      "copies one; a double click copies its text.")                                          \
+    X(AideTexteCanned, "AideTexteCanned",                                                     \
+      "Your edits are written back when you leave the text. Tab writes a tab; Ctrl+Tab goes " \
+      "to the next control.")                                                                 \
+    X(AideCopier, "AideCopier", "Copies the whole text to the clipboard.")                    \
+    X(AideSousCategories, "AideSousCategories",                                               \
+      "A subcategory keeps another version of the same canned speech.")                       \
+    X(AidePhpbb, "AidePhpbb", "Brings colour, link and quote tags to the forms phpBB accepts.") \
+    X(AidePrevisu, "AidePrevisu", "Opens the text as a web page in your browser.")            \
+    X(AideAPropos, "AideAPropos", "Shows the version of the program.")                        \
+    X(AideBalise, "AideBalise", "Wraps the selected words in this tag, or writes it at the cursor.") \
+    X(AideDialecte, "AideDialecte", "Chooses the forum dialect whose tags the toolbar writes.") \
+    X(AideAutresBalises, "AideAutresBalises", "Opens the menu of further tags.")               \
+    X(AideRecherche, "AideRecherche",                                                         \
+      "Typing chooses the first canned speech whose name holds the text; Previous match and " \
+      "Next match step through the others.")                                                  \
+    X(AideForums, "AideForums", "Each forum keeps its own canned speeches.")                  \
+    X(AideLangue, "AideLangue", "The language of the window's texts.")
 
 namespace uitext {
 

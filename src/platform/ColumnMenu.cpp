@@ -1,5 +1,8 @@
 #include "ColumnMenu.h"
 
+#include "ColumnMenuAccessible.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QActionEvent>
 #include <QApplication>
@@ -19,6 +22,7 @@ ColumnMenu::ColumnMenu(QWidget *parent) : QWidget(parent, Qt::Popup)
     setPalette(QApplication::palette("QMenu"));
     setAttribute(Qt::WA_X11NetWmWindowTypePopupMenu);
     setMouseTracking(true);
+    columnmenuaccessible::install();
 }
 
 void ColumnMenu::startColumnAt(QAction *action)
@@ -96,6 +100,15 @@ QSize ColumnMenu::sizeHint() const
     QStyleOption option;
     option.initFrom(this);
     return style()->sizeFromContents(QStyle::CT_Menu, &option, size, this);
+}
+
+QList<QAction *> ColumnMenu::entries() const
+{
+    QList<QAction *> entries;
+    for (const QList<Entry> &column : placeEntries())
+        for (const Entry &entry : column)
+            entries.append(entry.action);
+    return entries;
 }
 
 QRect ColumnMenu::actionGeometry(const QAction *action) const
@@ -214,10 +227,19 @@ void ColumnMenu::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void ColumnMenu::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QAccessibleEvent opened(this, QAccessible::PopupMenuStart);
+    QAccessible::updateAccessibility(&opened);
+}
+
 void ColumnMenu::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_active = nullptr;
+    QAccessibleEvent closed(this, QAccessible::PopupMenuEnd);
+    QAccessible::updateAccessibility(&closed);
 }
 
 void ColumnMenu::moveActive(int columnStep, int rowStep)
@@ -250,8 +272,13 @@ void ColumnMenu::setActive(QAction *action)
     if (action == m_active)
         return;
     m_active = action;
-    if (action)
+    if (action) {
         action->hover();
+        // A screen reader follows the focus: it reads the entry now active.
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        focused.setChild(int(entries().indexOf(action)));
+        QAccessible::updateAccessibility(&focused);
+    }
     update();
 }
 

@@ -26,6 +26,11 @@ public:
     QRect actionGeometry(const QAction *action) const;
     QAction *actionAt(const QPoint &position) const;
     QAction *activeAction() const { return m_active; }
+    // The visible entries, column by column: what the keys move through and
+    // what a screen reader lists.
+    QList<QAction *> entries() const;
+    // Closes the menu and runs the entry, as a click on it does.
+    void trigger(QAction *action);
 
     QSize sizeHint() const override;
 
@@ -36,6 +41,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -50,7 +56,6 @@ private:
     QStyleOptionMenuItem entryOption(const QAction *action) const;
     void moveActive(int columnStep, int rowStep);
     void setActive(QAction *action);
-    void trigger(QAction *action);
 
     QSet<const QAction *> m_columnStarts;
     QAction *m_active = nullptr;

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "Mnemonic.h"
+
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -80,6 +82,12 @@ protected:
     }
 };
 
+// A screen reader announces the box with its text.
+void describe(QMessageBox &box)
+{
+    box.setAccessibleDescription(box.text());
+}
+
 QString programTitle()
 {
     const QString name = QGuiApplication::applicationName();
@@ -91,6 +99,7 @@ QString programTitle()
 void QtDialogs::showMessage(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok, parent);
+    describe(box);
     box.exec();
 }
 
@@ -100,8 +109,13 @@ int QtDialogs::messageBox(QWidget *parent, const MessageRequest &request)
     QMap<QAbstractButton *, ModalResult> results;
     for (const ModalResult result : request.buttons) {
         QPushButton *button = addButton(box, result);
-        if (request.buttonCaptions.contains(result))
+        if (request.buttonCaptions.contains(result)) {
+            const QString standardWord = withoutMnemonic(button->text());
             button->setText(request.buttonCaptions.value(result));
+            // A blank caption still leaves the button a name to be read by.
+            if (button->text().isEmpty())
+                button->setAccessibleName(standardWord);
+        }
         results.insert(button, result);
     }
     const auto buttonFor = [&](ModalResult result) { return results.key(result, nullptr); };
@@ -116,6 +130,7 @@ int QtDialogs::messageBox(QWidget *parent, const MessageRequest &request)
     else if (auto *ok = buttonFor(mrOk))
         box.setEscapeButton(ok);
 
+    describe(box);
     box.exec();
     if (box.closedFromTitleBar)
         return mrCancel;
@@ -124,7 +139,9 @@ int QtDialogs::messageBox(QWidget *parent, const MessageRequest &request)
 
 void QtDialogs::showError(QWidget *parent, const QString &text)
 {
-    QMessageBox::critical(parent, programTitle(), text);
+    QMessageBox box(QMessageBox::Critical, programTitle(), text, QMessageBox::Ok, parent);
+    describe(box);
+    box.exec();
 }
 
 void QtDialogs::execTitlePrompt(QDialog *prompt)

@@ -54,6 +54,8 @@ void TForm2::FormActivate()
 {
     Valider->setText(m_validateCaption);
     Annuler->setText(m_cancelCaption);
+    // The edit has no label: a screen reader names it by what is asked.
+    Titre->setAccessibleName(windowTitle());
     Titre->setFocus();
     Titre->deselect();
     Titre->end(false);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -28,6 +29,8 @@ private slots:
     void statusTellsWhenNothingIsFound();
     void statusCountsTheRestAndUnreadableFiles();
     void followsTheIndex();
+    void screenReaderReadsTheRows();
+    void tabReachesTheResultsAndEnterChooses();
 
 private:
     int currentRow() const { return m_window->resultList->currentIndex().row(); }
@@ -215,6 +218,44 @@ void FindWindowTest::followsTheIndex()
     m_store->index().updateText(path, QStringLiteral("Salut ! Bon hiver."));
     QTRY_COMPARE(rowCount(), 2);
     QCOMPARE(rowText(0), u"Accueil \u203a Bienvenue [Court]\nSalut ! Bon hiver."_qs);
+}
+
+void FindWindowTest::screenReaderReadsTheRows()
+{
+    QTest::keyClicks(m_window->searchField, QStringLiteral("ete"));
+    QTRY_COMPARE(rowCount(), 3);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m_window->resultList);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("NomResultats"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->searchField)->text(QAccessible::Name),
+             QStringLiteral("ChercherTextes"));
+    QStringList rows;
+    for (int k = 0; k < list->childCount(); ++k)
+        if (list->child(k)->role() == QAccessible::ListItem)
+            rows << list->child(k)->text(QAccessible::Name);
+
+    // Plain text: the forum and the title apart, the hit not marked up.
+    QCOMPARE(rows, (QStringList{u"Accueil, Bienvenue: L'\u00e9t\u00e9 est l\u00e0."_qs,
+                                u"Accueil, Bienvenue [Court]: Salut ! Bon \u00e9t\u00e9."_qs,
+                                u"Support, Aide: Bonjour, [b]\u00c9T[/b]\u00c9 ou hiver ?"_qs}));
+}
+
+void FindWindowTest::tabReachesTheResultsAndEnterChooses()
+{
+    QSignalSpy chosen(m_window.get(), &FindWindow::resultChosen);
+    QTest::keyClicks(m_window->searchField, QStringLiteral("ete"));
+    QTRY_COMPARE(rowCount(), 3);
+
+    QTest::keyClick(m_window->searchField, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_window->resultList);
+    QTest::keyClick(m_window->resultList, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_window->searchField);
+    QTest::keyClick(m_window->searchField, Qt::Key_Tab);
+    QTest::keyClick(m_window->resultList, Qt::Key_Down);
+    QTest::keyClick(m_window->resultList, Qt::Key_Return);
+
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().first().value<FindResult>().subcat, QStringLiteral("Court"));
+    QVERIFY(!m_window->isVisible());
 }
 
 QTEST_MAIN(FindWindowTest)
