@@ -103,7 +103,6 @@ void TForm1::applySettings()
 {
     applyLanguageSetting();
     openRememberedForum();
-    updateControlStates();
 
     writeSetting(setting::Language, m_language);
     ApplyUITexts();
