@@ -82,6 +82,7 @@ TForm1::~TForm1()
     // The find window reads the index, which goes before the window's
     // children do.
     delete m_findWindow;
+    m_leftoverSweep.waitForFinished();
 }
 
 void TForm1::createControls()
