@@ -59,6 +59,7 @@ void TForm1::AjouterunCannedSpeech1Click()
     case store::NameAnswer::Taken:
     case store::NameAnswer::TakenInAnotherCase:
     case store::NameAnswer::NamesACannedSpeech:
+    case store::NameAnswer::TakenAndNamesACannedSpeech:
         return;
     }
     // The text being edited reaches its file before anything changes.

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -53,6 +54,7 @@ void TForm1::FormCreate()
     }
     scanStore();
     applySettings();
+    sweepOtherForums();
     updateControlStates();
     followStore();
     TrimWorkingSet();
@@ -87,10 +89,8 @@ void TForm1::scanStore()
 {
     SetUpStoreRoot();
     // Saves killed before their end leave files that sync tools would carry
-    // everywhere.
+    // everywhere. Each forum's are cleared as it is scanned.
     saveleftovers::removeOld(QFileInfo(m_paths.settingsFile).path());
-    for (const QString &forum : store().forums())
-        saveleftovers::removeOld(store().forumFolder(forum));
     // Read in the background: the window does not wait for it.
     findIndex().rebuild(store().root());
     ScanDirectory(store().root());
@@ -103,7 +103,6 @@ void TForm1::applySettings()
 {
     applyLanguageSetting();
     openRememberedForum();
-    updateControlStates();
 
     writeSetting(setting::Language, m_language);
     ApplyUITexts();
@@ -114,6 +113,21 @@ void TForm1::applySettings()
     // A dialect that cannot be read is the menu's first.
     const std::optional<int> profile = readSetting(setting::Profile);
     ApplyDialect(profile ? dialectAt(*profile) : Dialect::BBcode);
+}
+
+// The current forum was cleared by its scan. The others are cleared in a
+// worker thread: nothing is saved in a forum before it is scanned, and a scan
+// waits for this sweep, so it never runs beside a save in the same folder.
+void TForm1::sweepOtherForums()
+{
+    QStringList folders;
+    for (const QString &forum : sorteditems::texts(Forum))
+        if (forum != store().currentForum())
+            folders.append(store().forumFolder(forum));
+    m_leftoverSweep = QtConcurrent::run([folders] {
+        for (const QString &folder : folders)
+            saveleftovers::removeOld(folder);
+    });
 }
 
 void TForm1::applyLanguageSetting()

@@ -42,6 +42,8 @@ Refusal refusalOf(TForm1::NamedEntry kind, NameAnswer answer)
         return {kind == Kind::Subcat ? std::nullopt : std::optional(uitext::ImpossibleModifier), kind == Kind::Subcat};
     case NameAnswer::NamesACannedSpeech:
         return {};
+    case NameAnswer::TakenAndNamesACannedSpeech:
+        return {uitext::NomPris, false};
     }
     return {};
 }

@@ -58,6 +58,7 @@ void TForm1::ScanDirectory(const QString &folder)
 
 void TForm1::Scan(const QString &folder)
 {
+    m_leftoverSweep.waitForFinished();
     saveleftovers::removeOld(folder);
     const QStringList titles = store::cannedTitles(store::slach(folder));
     sorteditems::addAll(Canned, titles);

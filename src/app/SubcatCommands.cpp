@@ -50,6 +50,7 @@ NamedAdd addNamedSubcat(TForm1 &form)
         break;
     case store::NameAnswer::Taken:
     case store::NameAnswer::TakenInAnotherCase:
+    case store::NameAnswer::TakenAndNamesACannedSpeech:
         tell(uitext::NomPris);
         return NamedAdd::Nothing;
     case store::NameAnswer::NamesACannedSpeech:

@@ -91,6 +91,7 @@ TForm1::~TForm1()
     delete m_findWindow;
     // The highlighter, a child of the editor's document, asks the spelling.
     delete m_highlighter;
+    m_leftoverSweep.waitForFinished();
 }
 
 void TForm1::createControls()

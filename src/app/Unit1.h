@@ -11,6 +11,7 @@
 #include "store/Store.h"
 
 #include <QColor>
+#include <QFuture>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -269,11 +270,12 @@ private:
 
     // Start-up, in this order: the controls fitted to the window, the
     // program's files opened (false without a language file), the store
-    // scanned, and the settings applied.
+    // scanned, the settings applied, and the other forums swept.
     void fitControlsToWindow();
     bool openProgramFiles();
     void scanStore();
     void applySettings();
+    void sweepOtherForums();
     void applyLanguageSetting();
     void openRememberedForum();
     void applyDisplaySettings();
@@ -350,6 +352,8 @@ private:
     std::unique_ptr<SpellingSession> m_spelling;
     // The marks of the editor's text: fields and misspelled words.
     EditorHighlighter *m_highlighter = nullptr;
+    // The start-up sweep of leftovers in the forums other than the current.
+    QFuture<void> m_leftoverSweep;
     FindWindow *m_findWindow = nullptr;
     int m_commandDepth = 0;
     bool m_refreshPending = false;

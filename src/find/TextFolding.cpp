@@ -1,7 +1,7 @@
 #include "TextFolding.h"
 
 #include "platform/TextCodec.h"
-#include "render/DialectTags.h"
+#include "render/DialectTagMatch.h"
 
 #include <QChar>
 #include <QList>
@@ -27,12 +27,6 @@ struct FoldedForm {
 // The characters of French and its neighbours, with punctuation and the
 // usual symbols, are folded once into a table; the others at each use.
 constexpr char32_t kTableEnd = 0x2500;
-
-// Longest tag taken as markup; a link in "[url=...]" fits.
-constexpr qsizetype kLongestTag = 512;
-constexpr qsizetype kLongestTagName = 16;
-constexpr qsizetype kShortestColour = 3;
-constexpr qsizetype kLongestColour = 8;
 
 FoldedForm formOf(const QByteArray &utf8)
 {
@@ -109,27 +103,21 @@ const std::vector<FoldedForm> &formTable()
     return table;
 }
 
-bool isAsciiAlphanumeric(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-}
-
-bool isHexDigit(char16_t c)
-{
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
 // The texts folded, read unit by unit: markup is found by its ASCII units,
 // which no other unit equals, and a character is read where a unit starts
-// one. Positions and lengths count units; reach() counts UTF-16 units, as
-// the longest tag is measured in the editor's text.
+// one. Positions and lengths count units.
 class Utf16Units
 {
 public:
     explicit Utf16Units(QStringView text) : m_text(text) {}
     qsizetype size() const { return m_text.size(); }
     char16_t operator[](qsizetype i) const { return m_text[i].unicode(); }
-    static int reach(char16_t) { return 1; }
+    render::DialectTagMatch tagAt(qsizetype at) const
+    {
+        return render::matchDialectTag(std::u16string_view(reinterpret_cast<const char16_t *>(m_text.utf16()),
+                                                            size_t(m_text.size())),
+                                       size_t(at));
+    }
     static bool wellFormed(qsizetype, qsizetype) { return true; }
     // The character at `i` and the units it takes; a lone surrogate is one.
     std::optional<char32_t> characterAt(qsizetype i, qsizetype &width) const
@@ -153,7 +141,10 @@ public:
     explicit Windows1252Units(std::string_view bytes) : m_bytes(bytes) {}
     qsizetype size() const { return qsizetype(m_bytes.size()); }
     char16_t operator[](qsizetype i) const { return static_cast<unsigned char>(m_bytes[size_t(i)]); }
-    static int reach(char16_t) { return 1; }
+    render::DialectTagMatch tagAt(qsizetype at) const
+    {
+        return render::matchDialectTag(m_bytes, size_t(at), render::ByteEncoding::Windows1252);
+    }
     static bool wellFormed(qsizetype, qsizetype) { return true; }
     std::optional<char32_t> characterAt(qsizetype i, qsizetype &width) const
     {
@@ -171,8 +162,10 @@ public:
     explicit Utf8Units(std::string_view bytes) : m_bytes(bytes) {}
     qsizetype size() const { return qsizetype(m_bytes.size()); }
     char16_t operator[](qsizetype i) const { return static_cast<unsigned char>(m_bytes[size_t(i)]); }
-    // A character beyond the first 65,536 takes two UTF-16 units.
-    static int reach(char16_t byte) { return (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1; }
+    render::DialectTagMatch tagAt(qsizetype at) const
+    {
+        return render::matchDialectTag(m_bytes, size_t(at), render::ByteEncoding::Utf8);
+    }
     // Whether the units from `from` to `to`, skipped as markup, are UTF-8.
     bool wellFormed(qsizetype from, qsizetype to) const
     {
@@ -189,71 +182,6 @@ public:
 private:
     std::string_view m_bytes;
 };
-
-// A markup tag found in a text: its length, 0 when there is none, and
-// whether the page starts a line there.
-struct TagMatch {
-    qsizetype length = 0;
-    bool breaksLine = false;
-};
-
-// The tag of a forum dialect that starts at `at` ("[b]", "[/color]",
-// "[url=...]", "[*]", "<gras>", "<br />", "<a href=...>"). A bracket holding
-// anything else ("[EDIT]", "[voir plus bas]", "<Important>") is words.
-template <typename Units> TagMatch tagAt(const Units &text, qsizetype at)
-{
-    const bool square = text[at] == u'[';
-    const char16_t close = square ? u']' : u'>';
-    const qsizetype size = text.size();
-    // The name is short: it lies well within the longest tag.
-    qsizetype i = at + 1;
-    const bool closing = i < size && text[i] == u'/';
-    if (closing)
-        ++i;
-    const qsizetype nameStart = i;
-    if (square && i < size && (text[i] == u'*' || text[i] == u'#'))
-        ++i;
-    else
-        while (i < size && i - nameStart <= kLongestTagName && isAsciiAlphanumeric(text[i]))
-            ++i;
-    if (i == nameStart || i - nameStart > kLongestTagName)
-        return {};
-    std::array<char, kLongestTagName> name{};
-    for (qsizetype k = nameStart; k < i; ++k)
-        name[size_t(k - nameStart)] = char(text[k]);
-    const render::DialectTag *tag = render::findDialectTag(std::string_view(name.data(), size_t(i - nameStart)),
-                                                          square ? render::TagBracket::Square : render::TagBracket::Angle);
-    if (!tag)
-        return {};
-    const auto endingAt = [&](qsizetype end) { return TagMatch{end - at, tag->breaksLine}; };
-    if (tag->name == "#") {
-        // "[#FF0000]" and "[/#FF0000]", as the colour button writes them.
-        qsizetype end = i;
-        while (end < size && end - i <= kLongestColour && isHexDigit(text[end]))
-            ++end;
-        const qsizetype digits = end - i;
-        return end < size && text[end] == close && digits >= kShortestColour && digits <= kLongestColour
-                   ? endingAt(end + 1)
-                   : TagMatch{};
-    }
-    if (i < size && text[i] == close)
-        return closing || tag->value != render::TagValue::Required ? endingAt(i + 1) : TagMatch{};
-    // A value: "=..." in square brackets, attributes or a closing "/" in
-    // angle brackets; on one line, without a bracket of the same kind.
-    if (closing || tag->value == render::TagValue::None || i >= size)
-        return {};
-    if (square ? text[i] != u'=' : text[i] != u' ' && text[i] != u'/')
-        return {};
-    // `reach`: the UTF-16 units from `at` to `j`.
-    for (qsizetype j = i + 1, reach = j - at; j < size && reach < kLongestTag; reach += text.reach(text[j]), ++j) {
-        const char16_t c = text[j];
-        if (c == close)
-            return endingAt(j + 1);
-        if (c == u'\n' || c == u'\r' || c == text[at])
-            return {};
-    }
-    return {};
-}
 
 // `Record` tells whether to note where each byte comes from: the index folds
 // every text without, the results fold a few texts with. `Tags` tells
@@ -276,15 +204,15 @@ bool foldText(const Units &text, std::string &out, std::vector<SourceSpan> *sour
         const char16_t unit = text[i];
         FoldedForm form;
         qsizetype width = 1;
-        TagMatch tag;
+        render::DialectTagMatch tag;
         if (Tags && (unit == u'[' || unit == u'<'))
-            tag = tagAt(text, i);
-        if (tag.length > 0) {
-            if (!text.wellFormed(i, i + tag.length))
+            tag = text.tagAt(i);
+        if (tag.tag) {
+            width = qsizetype(tag.length);
+            if (!text.wellFormed(i, i + width))
                 return false;
             // Words on either side of a line break stay apart.
-            width = tag.length;
-            if (tag.breaksLine)
+            if (tag.tag->breaksLine)
                 form = table[u' '];
         } else if (unit < 0x80) {
             form = table[unit];

@@ -90,11 +90,14 @@ NameAnswer NameCheck::newSubcat(const QString &title, const QString &name) const
 // The name listed exactly, its own included, is Taken. Another
 // subcategory's name in another case, or one made since the list was drawn,
 // is TakenInAnotherCase; its own name in another case is a rename like any
-// other.
+// other. A canned speech's name in any case stops the rename, after the
+// name listed exactly is told as taken.
 NameAnswer NameCheck::renamedSubcat(const QString &title, const QString &name, const QString &self) const
 {
-    return first({when(nameTaken(m_listed.titles, name), NameAnswer::NamesACannedSpeech),
-                  when(m_listed.subcats.contains(name), NameAnswer::Taken),
+    const bool listed = m_listed.subcats.contains(name);
+    const bool namesACannedSpeech = nameTaken(m_listed.titles, name);
+    return first({when(listed && namesACannedSpeech, NameAnswer::TakenAndNamesACannedSpeech),
+                  when(namesACannedSpeech, NameAnswer::NamesACannedSpeech), when(listed, NameAnswer::Taken),
                   when(m_store.subcatTaken(title, name, self), NameAnswer::TakenInAnotherCase),
                   when(hasForbiddenChars(name) || !isSubcatName(name), NameAnswer::ForbiddenCharacter),
                   when(!m_store.fileNameFits(cannedFileName(title, name)), NameAnswer::TooLong)});

@@ -22,6 +22,9 @@ enum class NameAnswer {
     TooLong,
     // A subcategory named as a canned speech of the forum.
     NamesACannedSpeech,
+    // A subcategory renamed to a name listed among its canned speech's
+    // subcategories that also names a canned speech of the forum.
+    TakenAndNamesACannedSpeech,
 };
 
 // What the window lists: a list may still show an entry whose files have

@@ -61,6 +61,14 @@ void FileFoldingTest::bytesFoldAsTheirText_data()
     QTest::newRow("too long link in Windows-1252")
         << QByteArray("[url=" + repeated("\xe9", 507) + "]ici[/url]")
         << QByteArray("[url=" + repeated("e", 507) + "]ici");
+    // Each of these bytes is a character of its own there, not part of one.
+    QTest::newRow("too long link of euro signs in Windows-1252")
+        << QByteArray("[url=" + repeated("\x80", 507) + "]ici[/url]")
+        << QByteArray("[url=" + repeated("\xe2\x82\xac", 507) + "]ici");
+    // A paragraph separator ends the line a value must keep to, as in the
+    // editor.
+    QTest::newRow("paragraph separator in a link") << QByteArray("[url=a\xe2\x80\xa9" "b]ici[/url]")
+                                                   << QByteArray("[url=a b]ici");
 }
 
 void FileFoldingTest::bytesFoldAsTheirText()

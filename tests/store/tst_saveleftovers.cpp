@@ -105,10 +105,13 @@ void SaveLeftoversTest::clearedAtStartUpAndOnEachForumScan()
     program.writeSettings({u"Langue=Forum1"_qs});
 
     const TestWindow window = openWindow(program);
-    // At start-up, beside the settings file and in every forum.
-    for (const QString &folder : {u""_qs, u"Canneds/Forum1/"_qs, u"Canneds/Forum2/"_qs}) {
+    // At start-up, beside the settings file and in the current forum before
+    // the window shows; in the other forums soon after.
+    for (const QString &folder : {u""_qs, u"Canneds/Forum1/"_qs})
         QVERIFY2(!program.exists(folder + old), qPrintable(folder));
-        QVERIFY(program.exists(folder + young));
+    QTRY_VERIFY(!program.exists(u"Canneds/Forum2/"_qs + old));
+    for (const QString &folder : {u""_qs, u"Canneds/Forum1/"_qs, u"Canneds/Forum2/"_qs}) {
+        QVERIFY2(program.exists(folder + young), qPrintable(folder));
         QVERIFY(program.exists(folder + old + u".txt"_qs));
     }
 

@@ -326,19 +326,27 @@ void SubcatCommandsTest::renameRefusals_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QByteArray>("longFile");
     QTest::addColumn<QString>("editorAfter");
+    // A canned speech added to the forum of the fixture, holding its title.
+    QTest::addColumn<QString>("cannedToo");
     // Refused before anything is written, the edits stay shown; refused after
     // the write-back, they are on disk and the first subcategory is shown.
     const QByteArray edited("long modifi\xe9");
+    const QByteArray unwritten("Bonjour long");
     const QString stillShown = QStringLiteral("long modifi\u00e9");
     const QString first = QStringLiteral("Bonjour court");
-    QTest::newRow("cancelled") << "Bref" << false << QStringList() << QByteArray("Bonjour long") << stillShown;
-    QTest::newRow("a canned speech, other case") << "merci" << true << QStringList() << QByteArray("Bonjour long") << stillShown;
-    QTest::newRow("another subcategory") << "Court" << true << QStringList{QStringLiteral("fr NomPris")} << edited << first;
-    QTest::newRow("its own name") << "Long" << true << QStringList{QStringLiteral("fr NomPris")} << edited << first;
-    QTest::newRow("forbidden character") << "Bref|" << true << QStringList{QStringLiteral("fr Interdits")} << edited << first;
-    QTest::newRow("a dot") << "v1.2" << true << QStringList{QStringLiteral("fr Interdits")} << edited << first;
+    const QStringList nomPris{QStringLiteral("fr NomPris")};
+    QTest::newRow("cancelled") << "Bref" << false << QStringList() << unwritten << stillShown << "";
+    QTest::newRow("a canned speech, other case") << "merci" << true << QStringList() << unwritten << stillShown << "";
+    QTest::newRow("another subcategory") << "Court" << true << nomPris << edited << first << "";
+    QTest::newRow("another subcategory, a canned speech too") << "Court" << true << nomPris << unwritten << stillShown
+                                                              << "Court";
+    QTest::newRow("its own name") << "Long" << true << nomPris << edited << first << "";
+    QTest::newRow("forbidden character") << "Bref|" << true << QStringList{QStringLiteral("fr Interdits")} << edited
+                                         << first << "";
+    QTest::newRow("a dot") << "v1.2" << true << QStringList{QStringLiteral("fr Interdits")} << edited << first << "";
     QTest::newRow("file name too long") << QString(250, u'x') << true
-                                        << QStringList{QStringLiteral("fr ImpossibleAjouter")} << edited << stillShown;
+                                        << QStringList{QStringLiteral("fr ImpossibleAjouter")} << edited << stillShown
+                                        << "";
 }
 
 void SubcatCommandsTest::renameRefusals()
@@ -348,7 +356,16 @@ void SubcatCommandsTest::renameRefusals()
     QFETCH(QStringList, messages);
     QFETCH(QByteArray, longFile);
     QFETCH(QString, editorAfter);
-    StoreWindow w;
+    QFETCH(QString, cannedToo);
+    QMap<QString, QByteArray> extra;
+    QStringList contents{QStringLiteral("Aide.txt=Aide\r\nligne 2"), QStringLiteral("Bonjour.Court=Bonjour court"),
+                         QStringLiteral("Bonjour.Long=") + QString::fromLatin1(longFile),
+                         QStringLiteral("Bonjour.txt=Bonjour principal"), QStringLiteral("Merci.txt=Merci")};
+    if (!cannedToo.isEmpty()) {
+        extra.insert(QStringLiteral("Forum1/") + cannedToo + QStringLiteral(".txt"), cannedToo.toLatin1());
+        contents << cannedToo + QStringLiteral(".txt=") + cannedToo;
+    }
+    StoreWindow w(extra);
     w.clickCanned(QStringLiteral("Bonjour"));
     ui(w).subcatinc->click();
     w->setEditorText(QStringLiteral("long modifi\u00e9"));
@@ -356,11 +373,10 @@ void SubcatCommandsTest::renameRefusals()
     ui(w).Button4->click();
 
     QCOMPARE(w.messages(), messages);
-    QCOMPARE(w.forumContents(), QStringList({QStringLiteral("Aide.txt=Aide\r\nligne 2"),
-                                             QStringLiteral("Bonjour.Court=Bonjour court"),
-                                             QStringLiteral("Bonjour.Long=") + QString::fromLatin1(longFile),
-                                             QStringLiteral("Bonjour.txt=Bonjour principal"),
-                                             QStringLiteral("Merci.txt=Merci")}));
+    QStringList onDisk = w.forumContents();
+    onDisk.sort();
+    contents.sort();
+    QCOMPARE(onDisk, contents);
     QCOMPARE(w.entries(ui(w).SubcatList), QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
     QCOMPARE(w->editorText(), editorAfter);
 }
