@@ -1,9 +1,14 @@
+#include "fields/FieldNames.h"
 #include "fields/FieldScan.h"
 #include "fields/FieldsDialog.h"
 #include "fields/Filling.h"
 #include "render/PreviewPage.h"
+#include "store/ForumTexts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +86,34 @@ void BM_DialogOfThirtyFields(benchmark::State &state)
     }
 }
 
+// The reading behind the names of the menu that inserts fields, done once
+// per forum in a worker thread: every text of a forum read from disk (the
+// page cache warm) and its fields gathered. Texts of 2 KB, each with the
+// fields of its paragraphs and one of 50 names of its own.
+void BM_ReadForumFieldNames(benchmark::State &state)
+{
+    QTemporaryDir store;
+    const QString forum = store.path() + QStringLiteral("/Forum");
+    QDir().mkpath(forum);
+    QString text;
+    while (text.size() < 2048)
+        text += kParagraph;
+    for (int k = 0; k < state.range(0); ++k) {
+        QFile file(forum + QStringLiteral("/Texte %1.txt").arg(k));
+        if (!file.open(QIODevice::WriteOnly))
+            state.SkipWithError("cannot write the forum");
+        file.write((text + QStringLiteral("{{nom %1}}").arg(k % 50)).toLatin1());
+    }
+    qsizetype names = 0;
+    for (auto _ : state) {
+        fields::UsedFieldNames used;
+        store::forEachText(forum, [&](const QString &read) { used.addText(read); });
+        names = used.names().size();
+        benchmark::DoNotOptimize(names);
+    }
+    state.counters["names"] = double(names);
+}
+
 void registerAll()
 {
     static const QString typical = typicalText();
@@ -91,6 +124,10 @@ void registerAll()
     benchmark::RegisterBenchmark("BM_FillMegabyte/dense", BM_FillMegabyte, dense)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PreviewWithFields", BM_PreviewWithFields)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_DialogOfThirtyFields", BM_DialogOfThirtyFields)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ReadForumFieldNames", BM_ReadForumFieldNames)
+        ->Arg(500)
+        ->Arg(5000)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

@@ -2,13 +2,10 @@
 
 #include "platform/Controls.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 
 void TForm1::SelectCanned(int position)
 {
@@ -47,18 +44,6 @@ void TForm1::CannedMouseDown(Qt::MouseButton button, const QPoint &position, con
     } else if (button == Qt::LeftButton && openText().showsSubcat()) {
         leaveOpenText(Leaving::ForACommand);
     }
-}
-
-void TForm1::copyWholeText()
-{
-    Canned2->selectAll();
-    QString text = editorText();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QApplication::clipboard()->setText(text);
-    QTextCursor cursor = Canned2->textCursor();
-    cursor.movePosition(QTextCursor::Start);
-    Canned2->setTextCursor(cursor);
-    Canned2->ensureCursorVisible();
 }
 
 void TForm1::Button1Click()

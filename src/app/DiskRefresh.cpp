@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "fields/ForumFieldNames.h"
 #include "find/StoreIndex.h"
 #include "platform/Controls.h"
 #include "platform/NameOrder.h"
@@ -64,10 +65,13 @@ void TForm1::storeChanged(const QStringList &paths)
     const QString root = QDir::cleanPath(store().root());
     for (const QString &path : paths) {
         const QString clean = QDir::cleanPath(path);
-        if (clean == root || QFileInfo(clean).path() == root)
+        if (clean == root || QFileInfo(clean).path() == root) {
             m_findIndex->updateFolder(path);
-        else
+            m_forumFieldNames->forget(clean);
+        } else {
             m_findIndex->updateFile(path);
+            m_forumFieldNames->forget(QFileInfo(clean).path());
+        }
     }
     scheduleRefresh();
 }

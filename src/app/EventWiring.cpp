@@ -2,11 +2,13 @@
 
 #include "platform/ColumnMenu.h"
 #include "platform/Controls.h"
+#include "fields/ForumFieldNames.h"
 #include "find/StoreIndex.h"
 #include "platform/EventHooks.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -92,7 +94,10 @@ void TForm1::connectEvents()
             followStore();
         });
     connect(&m_openText, &OpenText::written, this,
-            [this](const QString &path, const QString &text) { m_findIndex->updateText(path, text); });
+            [this](const QString &path, const QString &text) {
+                m_findIndex->updateText(path, text);
+                m_forumFieldNames->addText(QFileInfo(path).path(), text);
+            });
     connect(&m_openText, &OpenText::conflictCopyKept, this,
             [this](const QString &path) { m_findIndex->updateFile(path); });
 

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "editor/EditorHighlighter.h"
+#include "fields/ForumFieldNames.h"
 #include "find/FindWindow.h"
 #include "find/StoreIndex.h"
 #include "i18n/UiTextKeys.h"
@@ -72,6 +73,7 @@ TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWid
     setMinimumSize(kMinimumClientSize);
     createControls();
     m_highlighter = new EditorHighlighter(Canned2->document(), *m_spelling);
+    m_forumFieldNames = new fields::ForumFieldNames(this);
     createMenus();
     connectEvents();
     setUpKeyboardOrder();

@@ -2,6 +2,8 @@
 
 #include "Form1Controls.h"
 #include "bbcode/Dialect.h"
+#include "fields/FieldValues.h"
+#include "fields/TextToCopy.h"
 #include "platform/Anchors.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBoundary.h"
@@ -26,6 +28,7 @@ struct FindResult;
 class DropDownList;
 class EditorHighlighter;
 class QKeyEvent;
+class QMenu;
 class QPushButton;
 class SpellingSession;
 class StoreWatcher;
@@ -35,6 +38,9 @@ struct UiTextKey;
 class TForm2;
 namespace store {
 class NameCheck;
+}
+namespace fields {
+class ForumFieldNames;
 }
 
 // The main window: the canned list, the editor, the tag toolbar, the forum and
@@ -188,7 +194,10 @@ public:
     void BBCodeEnter();
     void Button1Click();
     void CopierleCanned1Click();
+    // Copies the editor's whole text, its fields filled in (see src/fields).
     void copyWholeText();
+    // The editor's menu entries that insert fields.
+    void addFieldEntries(QMenu *menu);
 
     enum class SearchDirection { FromTop, Backwards, Forwards };
     int FindCanned(const QString &text, SearchDirection direction) const;
@@ -323,6 +332,14 @@ private:
     // A message box, or the session's log when nobody is there to answer.
     void tell(const QString &text, DialogType type = DialogType::Information);
 
+    // Fields: the copy asks their values in a dialog of the window; the
+    // menu lists the built-ins and the names this forum's texts use.
+    fields::AskValues askFieldValues();
+    fields::BuiltInValues builtInsNow() const;
+    void fillFieldMenu(QMenu *menu);
+    void insertField(const QString &name);
+    void insertNewField();
+
     // Application state; beside it, the store and the open text.
     bool SearchPromptShown = true;
     int DisplayScale = 0;    // percent; 0 until start-up has read it
@@ -355,6 +372,9 @@ private:
     // The start-up sweep of leftovers in the forums other than the current.
     QFuture<void> m_leftoverSweep;
     FindWindow *m_findWindow = nullptr;
+    // The values given to fields since the program started.
+    fields::FieldValues m_fieldValues;
+    fields::ForumFieldNames *m_forumFieldNames = nullptr;
     int m_commandDepth = 0;
     bool m_refreshPending = false;
     Anchors *m_anchors = nullptr;

@@ -4,7 +4,7 @@
 
 namespace fields {
 
-std::optional<QString> textToCopy(const QString &text, FieldValues &memory, const BuiltInValues &builtIns,
+std::optional<QString> textToCopy(const QString &text, FieldValues &memory, const BuiltInsNow &builtInsNow,
                                   const AskValues &ask)
 {
     const FieldScan found = scan(text);
@@ -25,7 +25,7 @@ std::optional<QString> textToCopy(const QString &text, FieldValues &memory, cons
             answers.insert(field.key, values->at(k));
         }
     }
-    return fill(text, found, answers, builtIns);
+    return fill(text, found, answers, builtInsNow());
 }
 
 } // namespace fields

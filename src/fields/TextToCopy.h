@@ -22,11 +22,15 @@ struct FieldPrompt {
 // nothing when the user cancels. `notAskedCount` fields were left out.
 using AskValues = std::function<std::optional<QStringList>(const QList<FieldPrompt> &prompts, int notAskedCount)>;
 
+// The built-ins' values at the time of the copy. Only a text that holds a
+// field asks for them: reading the clipboard may wait on another program.
+using BuiltInsNow = std::function<BuiltInValues()>;
+
 // What a copy puts on the clipboard: the text as it is when it holds no
 // field; else the filled text, asking through `ask` the fields that
 // are not built in (and remembering the answers in `memory`) when there are
 // some. Nothing when the user cancels. The text itself never changes.
-std::optional<QString> textToCopy(const QString &text, FieldValues &memory, const BuiltInValues &builtIns,
+std::optional<QString> textToCopy(const QString &text, FieldValues &memory, const BuiltInsNow &builtInsNow,
                                   const AskValues &ask);
 
 } // namespace fields

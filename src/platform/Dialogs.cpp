@@ -149,6 +149,11 @@ void QtDialogs::execTitlePrompt(QDialog *prompt)
     prompt->exec();
 }
 
+bool QtDialogs::execDialog(QDialog *dialog)
+{
+    return dialog->exec() == QDialog::Accepted;
+}
+
 bool QtDialogs::chooseColor(QWidget *parent, const QColor &initial, QColor *chosen)
 {
     const QColor color = QColorDialog::getColor(initial, parent);

@@ -42,6 +42,8 @@ public:
     virtual void showError(QWidget *parent, const QString &text) = 0;
     // Shows the title prompt modally; the prompt records how it was closed.
     virtual void execTitlePrompt(QDialog *prompt) = 0;
+    // Shows a dialog of the window modally; true when it was accepted.
+    virtual bool execDialog(QDialog *dialog) = 0;
     // The colour chooser, opening on `initial`; false when cancelled.
     virtual bool chooseColor(QWidget *parent, const QColor &initial, QColor *chosen) = 0;
     // Opens a file with the desktop's default program; does not wait.
@@ -56,6 +58,7 @@ public:
     int messageBox(QWidget *parent, const MessageRequest &request) override;
     void showError(QWidget *parent, const QString &text) override;
     void execTitlePrompt(QDialog *prompt) override;
+    bool execDialog(QDialog *dialog) override;
     bool chooseColor(QWidget *parent, const QColor &initial, QColor *chosen) override;
     void openFile(const QString &path) override;
 };

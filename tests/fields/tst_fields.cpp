@@ -12,6 +12,7 @@ using namespace fields;
 namespace {
 
 const BuiltInValues kBuiltIns{QStringLiteral("24/05/2026"), QStringLiteral("14:05"), QStringLiteral("presse")};
+const BuiltInsNow kBuiltInsNow = [] { return kBuiltIns; };
 
 // Each distinct field as "name=default@built-in".
 QStringList described(const FieldScan &found)
@@ -201,23 +202,23 @@ void FieldsTest::copyAsksTheFieldsAndRemembersTheValues()
 
     ask.answer = QStringList{"Alice", "Règles"};
     const QString first = QStringLiteral("{{pseudo|membre}} {{date}} [b]{{section}}[/b] {{pseudo}}");
-    QCOMPARE(textToCopy(first, memory, kBuiltIns, ask.seam()), u"Alice 24/05/2026 [b]Règles[/b] Alice"_qs);
+    QCOMPARE(textToCopy(first, memory, kBuiltInsNow, ask.seam()), u"Alice 24/05/2026 [b]Règles[/b] Alice"_qs);
     QCOMPARE(ask.initialValues(), (QStringList{"pseudo=membre", "section="}));
     QCOMPARE(ask.notAsked, 0);
 
     // Another text: the values given last come first, in whatever case the
     // name is written; a new field shows its default.
     ask.answer = QStringList{"Bob", "Aide", "x"};
-    QCOMPARE(textToCopy(QStringLiteral("{{PSEUDO|invité}} {{Section}} {{lien|https://}}"), memory, kBuiltIns,
+    QCOMPARE(textToCopy(QStringLiteral("{{PSEUDO|invité}} {{Section}} {{lien|https://}}"), memory, kBuiltInsNow,
                         ask.seam()),
              QStringLiteral("Bob Aide x"));
     QCOMPARE(ask.initialValues(), (QStringList{"PSEUDO=Alice", "Section=Règles", "lien=https://"}));
 
     // Escape: nothing is copied and nothing is remembered.
     ask.answer = std::nullopt;
-    QCOMPARE(textToCopy(first, memory, kBuiltIns, ask.seam()), std::nullopt);
+    QCOMPARE(textToCopy(first, memory, kBuiltInsNow, ask.seam()), std::nullopt);
     ask.answer = QStringList{"Carol", "Fin"};
-    textToCopy(first, memory, kBuiltIns, ask.seam());
+    textToCopy(first, memory, kBuiltInsNow, ask.seam());
     QCOMPARE(ask.initialValues(), (QStringList{"pseudo=Bob", "section=Aide"}));
 }
 
@@ -225,19 +226,28 @@ void FieldsTest::copyWithoutFieldsToAskAsksNothing_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("no field: the text as it is") << "a \\ b {c} {{}}\r\n" << "a \\ b {c} {{}}\r\n";
-    QTest::newRow("built-ins only") << "{{fecha}} {{hora}}" << "24/05/2026 14:05";
-    QTest::newRow("escape only: the text as it is") << "\\{{x}}" << "\\{{x}}";
+    QTest::addColumn<bool>("readsBuiltIns");
+    QTest::newRow("no field: the text as it is") << "a \\ b {c} {{}}\r\n" << "a \\ b {c} {{}}\r\n" << false;
+    QTest::newRow("built-ins only") << "{{fecha}} {{hora}}" << "24/05/2026 14:05" << true;
+    QTest::newRow("escape only: the text as it is") << "\\{{x}}" << "\\{{x}}" << false;
 }
 
 void FieldsTest::copyWithoutFieldsToAskAsksNothing()
 {
     QFETCH(QString, text);
     QFETCH(QString, copied);
+    QFETCH(bool, readsBuiltIns);
     FieldValues memory;
     ScriptedAsk ask;
-    QCOMPARE(textToCopy(text, memory, kBuiltIns, ask.seam()), copied);
+    int reads = 0;
+    const BuiltInsNow countedReads = [&] {
+        ++reads;
+        return kBuiltIns;
+    };
+    QCOMPARE(textToCopy(text, memory, countedReads, ask.seam()), copied);
     QCOMPARE(ask.calls, 0);
+    // A text without fields never reads the clipboard.
+    QCOMPARE(reads, readsBuiltIns ? 1 : 0);
 }
 
 void FieldsTest::asksThirtyFieldsAndFillsTheOthersFromTheirDefaults()
@@ -251,7 +261,7 @@ void FieldsTest::asksThirtyFieldsAndFillsTheOthersFromTheirDefaults()
         values.append(QStringLiteral("v%1").arg(k));
     ask.answer = values;
 
-    const std::optional<QString> copied = textToCopy(text, memory, kBuiltIns, ask.seam());
+    const std::optional<QString> copied = textToCopy(text, memory, kBuiltInsNow, ask.seam());
     QCOMPARE(ask.prompts.size(), kMaxAskedFields);
     QCOMPARE(ask.prompts.first().name, QStringLiteral("f1"));
     QCOMPARE(ask.prompts.last().name, QStringLiteral("f30"));

@@ -1,30 +1,33 @@
 #include "ScriptedDialogs.h"
 
+#include "fields/FieldsDialog.h"
 #include "prompt/Unit2.h"
 
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 void ScriptedDialogs::showMessage(QWidget *, const QString &text)
 {
-    shown.append({ShownDialog::Message, QString(), text, {mrOk}, {}, DialogType::Information});
+    shown.append({ShownDialog::Message, QString(), text, {mrOk}, {}, DialogType::Information, {}});
 }
 
 int ScriptedDialogs::messageBox(QWidget *, const MessageRequest &request)
 {
     shown.append({ShownDialog::MessageBox, request.title, request.text, request.buttons, request.buttonCaptions,
-                  request.type});
+                  request.type, {}});
     return messageBoxAnswers.isEmpty() ? int(mrCancel) : messageBoxAnswers.dequeue();
 }
 
 void ScriptedDialogs::showError(QWidget *, const QString &text)
 {
-    shown.append({ShownDialog::Error, QString(), text, {mrOk}, {}, DialogType::Error});
+    shown.append({ShownDialog::Error, QString(), text, {mrOk}, {}, DialogType::Error, {}});
 }
 
 void ScriptedDialogs::execTitlePrompt(QDialog *dialog)
 {
     auto *prompt = static_cast<TForm2 *>(dialog);
-    shown.append({ShownDialog::TitlePrompt, prompt->windowTitle(), prompt->Titre->text(), {}, {}, DialogType::Custom});
+    shown.append({ShownDialog::TitlePrompt, prompt->windowTitle(), prompt->Titre->text(), {}, {}, DialogType::Custom, {}});
     if (promptAnswers.isEmpty()) {
         prompt->Validated = false;
         return;
@@ -34,9 +37,31 @@ void ScriptedDialogs::execTitlePrompt(QDialog *dialog)
     prompt->Validated = answer.validated && !answer.text.isEmpty();
 }
 
+bool ScriptedDialogs::execDialog(QDialog *dialog)
+{
+    auto *fieldsDialog = qobject_cast<fields::FieldsDialog *>(dialog);
+    if (!fieldsDialog)
+        qFatal("no script answers the dialog %s", qPrintable(dialog->objectName()));
+    ShownDialog shownDialog{ShownDialog::Fields, dialog->windowTitle(), QString(), {}, {}, DialogType::Custom, {}};
+    if (const auto *more = dialog->findChild<QLabel *>(QStringLiteral("MoreFields")))
+        shownDialog.text = more->text();
+    for (QLineEdit *edit : fieldsDialog->edits()) {
+        const auto *rows = qobject_cast<QFormLayout *>(edit->parentWidget()->layout());
+        const auto *label = rows ? qobject_cast<QLabel *>(rows->labelForField(edit)) : nullptr;
+        shownDialog.fields.append((label ? label->text() : QString()) + u'=' + edit->text());
+    }
+    shown.append(shownDialog);
+    const std::optional<QStringList> answer = fieldsAnswers.isEmpty() ? std::nullopt : fieldsAnswers.dequeue();
+    if (!answer)
+        return false;
+    for (qsizetype k = 0; k < answer->size() && k < fieldsDialog->edits().size(); ++k)
+        fieldsDialog->edits()[k]->setText(answer->at(k));
+    return true;
+}
+
 bool ScriptedDialogs::chooseColor(QWidget *, const QColor &initial, QColor *chosen)
 {
-    shown.append({ShownDialog::Color, QString(), initial.name(), {}, {}, DialogType::Custom});
+    shown.append({ShownDialog::Color, QString(), initial.name(), {}, {}, DialogType::Custom, {}});
     const std::optional<QColor> answer = colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
     if (!answer)
         return false;

@@ -9,13 +9,15 @@
 
 // What a scripted dialog was asked to show.
 struct ShownDialog {
-    enum Kind { Message, MessageBox, Error, TitlePrompt, Color };
+    enum Kind { Message, MessageBox, Error, TitlePrompt, Color, Fields };
     Kind kind;
     QString title;
     QString text;
     QList<ModalResult> buttons;
     QMap<ModalResult, QString> buttonCaptions;
     DialogType type = DialogType::Information;
+    // The fields dialog: each field as "name=value shown".
+    QStringList fields;
 };
 
 // A dialog seam for tests: records every dialog and answers from queues.
@@ -32,12 +34,17 @@ public:
     QQueue<int> messageBoxAnswers;
     QQueue<PromptAnswer> promptAnswers;
     QQueue<std::optional<QColor>> colorAnswers;
+    // The fields dialog: the values typed into its line edits, in order
+    // (fewer leave the others as shown), then accepted; none closes it as
+    // Escape does.
+    QQueue<std::optional<QStringList>> fieldsAnswers;
     QStringList openedFiles;
 
     void showMessage(QWidget *parent, const QString &text) override;
     int messageBox(QWidget *parent, const MessageRequest &request) override;
     void showError(QWidget *parent, const QString &text) override;
     void execTitlePrompt(QDialog *prompt) override;
+    bool execDialog(QDialog *dialog) override;
     bool chooseColor(QWidget *parent, const QColor &initial, QColor *chosen) override;
     void openFile(const QString &path) override;
 

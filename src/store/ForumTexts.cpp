@@ -1,0 +1,32 @@
+#include "ForumTexts.h"
+
+#include "StoreLayout.h"
+#include "platform/FileError.h"
+#include "platform/TextFile.h"
+
+namespace store {
+namespace {
+
+void takeFile(const QString &path, const std::function<void(const QString &text)> &take)
+{
+    QString text;
+    try {
+        text = textfile::load(path);
+    } catch (const FileError &) {
+        return;
+    }
+    take(text);
+}
+
+} // namespace
+
+void forEachText(const QString &forumFolder, const std::function<void(const QString &text)> &take)
+{
+    for (const CannedEntry &canned : cannedEntries(forumFolder)) {
+        takeFile(cannedFile(forumFolder, canned.title), take);
+        for (const QString &subcat : canned.subcats)
+            takeFile(cannedFile(forumFolder, canned.title, subcat), take);
+    }
+}
+
+} // namespace store
