@@ -29,6 +29,7 @@ public:
     int messageBox(QWidget *, const MessageRequest &) override { return mrCancel; }
     void showError(QWidget *, const QString &) override {}
     void execTitlePrompt(QDialog *) override {}
+    bool execDialog(QDialog *) override { return false; }
     bool chooseColor(QWidget *, const QColor &, QColor *) override { return false; }
     void openFile(const QString &) override {}
 };
