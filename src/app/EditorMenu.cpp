@@ -10,5 +10,6 @@ void TForm1::Canned2ContextMenu(const QPoint &position)
     QMenu *menu = Canned2->createStandardContextMenu(position);
     menu->setObjectName(QStringLiteral("Canned2Menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    addSpellingEntries(menu, position);
     menu->popup(Canned2->viewport()->mapToGlobal(position));
 }

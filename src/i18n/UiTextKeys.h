@@ -91,7 +91,26 @@ struct UiTextKey {
     X(NouveauChamp, "NouveauChamp", "New field\u2026")                                        \
     X(NomChamp, "NomChamp", "Field name")                                                     \
     X(NomChampRefuse, "NomChampRefuse",                                                       \
-      "A field name holds at most 40 characters: letters, digits, spaces, - and _.")
+      "A field name holds at most 40 characters: letters, digits, spaces, - and _.")          \
+    X(VerifierOrthographe, "VerifierOrthographe", "Check the forum's spelling")               \
+    X(LangueOrthographe, "LangueOrthographe", "Spelling language")                            \
+    X(AucuneLangue, "AucuneLangue", "None (no checking)")                                     \
+    X(AucuneSuggestion, "AucuneSuggestion", "(no suggestions)")                               \
+    X(AjouterAuDictionnaire, "AjouterAuDictionnaire", "Add to dictionary")                    \
+    X(IgnorerMot, "IgnorerMot", "Ignore")                                                     \
+    X(DictionnaireIllisible, "DictionnaireIllisible",                                         \
+      "The dictionary of this language could not be read: apt install --reinstall %1")        \
+    X(OrthoTitre, "OrthoTitre", "Spelling of the forum %1")                                   \
+    X(OrthoMot, "OrthoMot", "Word")                                                           \
+    X(OrthoNombre, "OrthoNombre", "Count")                                                    \
+    X(OrthoTextes, "OrthoTextes", "The texts that hold the word: double-click to open")       \
+    X(OrthoChargement, "OrthoChargement", "Loading the dictionary...")                        \
+    X(OrthoVerification, "OrthoVerification", "Checking the texts...")                        \
+    X(OrthoResultat, "OrthoResultat", "%1 misspelled words.")                                 \
+    X(OrthoAucune, "OrthoAucune", "No misspelled word.")                                      \
+    X(OrthoInterrompue, "OrthoInterrompue", "The check was stopped.")                         \
+    X(OrthoDesactivee, "OrthoDesactivee",                                                     \
+      "Spelling is not checked in this forum: choose its language in the editor's menu.")
 
 namespace uitext {
 
