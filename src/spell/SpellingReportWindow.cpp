@@ -51,7 +51,10 @@ SpellingReportWindow::SpellingReportWindow(SpellingSession &session, TextLookup 
     wordList->setSelectionMode(QAbstractItemView::SingleSelection);
     wordList->header()->setStretchLastSection(false);
     wordList->header()->setSectionResizeMode(MisspelledWordsModel::WordColumn, QHeaderView::Stretch);
-    wordList->header()->setSectionResizeMode(MisspelledWordsModel::CountColumn, QHeaderView::ResizeToContents);
+    // Fitted to its contents, the column would measure every row.
+    wordList->header()->setSectionResizeMode(MisspelledWordsModel::CountColumn, QHeaderView::Fixed);
+    wordList->header()->resizeSection(MisspelledWordsModel::CountColumn,
+                                      wordList->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
 
     textList = new QListWidget(this);
     textList->setObjectName(QStringLiteral("textList"));
