@@ -25,7 +25,7 @@ struct CannedPlace {
 struct Text {
     QString id;  // in a forum: the file's name, "title.txt" or "title.subcat"
     QString text;
-    CannedPlace place;  // in a forum
+    CannedPlace place = {};  // in a forum
 };
 
 struct Entry {
