@@ -1,17 +1,23 @@
 // Spelling on the French dictionary: re-checking after a keystroke in a
 // 64 KB text, the first check of such a text, the report of a forum of
 // 10,000 texts (5 MB), each beside the plain split of the same text into
-// words. The texts mix the frequent words of answers, markup, links and
+// words; and the report window on such a forum on disk, with the longest
+// time the window's event loop was held up meanwhile. The texts mix the frequent words of answers, markup, links and
 // slips with rarer words of the dictionary, so that the checker meets
 // thousands of words it has not seen.
 #include "editor/EditorHighlighter.h"
 #include "spell/SpellingReport.h"
+#include "spell/SpellingReportWindow.h"
 #include "spell/WordSplitter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
+#include <QTreeView>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -206,6 +212,46 @@ void BM_Report(benchmark::State &state)
     state.counters["misspelled_words"] = double(misspelled);
 }
 
+// From the command to the words listed, reading the 10,000 files of the
+// forum folder, while a timer ticks every 5 ms on the window's thread: its
+// longest gap is how long the window could not answer.
+void BM_ReportWindow(benchmark::State &state)
+{
+    QTemporaryDir store;
+    for (const spellingreport::Text &text : forumOf10000()) {
+        QFile file(store.filePath(text.id));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.text.toUtf8()) < 0)
+            return state.SkipWithError("cannot write the forum");
+    }
+    QTemporaryDir settings;
+    qint64 longestGap = 0;
+    int misspelled = 0;
+    for (auto _ : state) {
+        // A new session knows none of the words yet.
+        state.PauseTiming();
+        const auto session = frenchSession(settings.path());
+        if (!session)
+            return state.SkipWithError("no French dictionary");
+        SpellingReportWindow window(*session, [](const UiTextKey &key) { return QString::fromUtf8(key.fallback); });
+        QElapsedTimer sinceTick;
+        QTimer ticks;
+        ticks.setInterval(5);
+        QObject::connect(&ticks, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        QEventLoop loop;
+        QObject::connect(&window, &SpellingReportWindow::settled, &loop, &QEventLoop::quit);
+        state.ResumeTiming();
+        ticks.start();
+        sinceTick.start();
+        window.check(u"Forum"_qs, store.path(), u"fr_FR"_qs);
+        if (window.isChecking())
+            loop.exec();
+        longestGap = std::max(longestGap, sinceTick.elapsed());
+        misspelled = window.wordList->model()->rowCount();
+    }
+    state.counters["longest_gap_ms"] = double(longestGap);
+    state.counters["misspelled_words"] = double(misspelled);
+}
+
 void BM_SplitForum(benchmark::State &state)
 {
     const QList<spellingreport::Text> texts = forumOf10000();
@@ -218,6 +264,7 @@ BENCHMARK(BM_Keystroke)->Arg(0)->Arg(1)->ArgName("highlighter_only")->Unit(bench
 BENCHMARK(BM_FirstCheck)->Arg(0)->Arg(1)->ArgName("warm")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SplitWords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Report)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReportWindow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_SplitForum)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -90,6 +90,7 @@ void TForm1::scheduleRefresh()
 
 void TForm1::followStore()
 {
+    followForumLanguage();
     // What the user is looking at matters most: the open files and the
     // current forum are followed whatever the system's watches allow. Then
     // the root (forums that come or go) and every other forum, as the find

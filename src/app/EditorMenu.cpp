@@ -10,6 +10,7 @@ void TForm1::Canned2ContextMenu(const QPoint &position)
     QMenu *menu = Canned2->createStandardContextMenu(position);
     menu->setObjectName(QStringLiteral("Canned2Menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    addSpellingEntries(menu, position);
     addFieldEntries(menu);
     menu->popup(Canned2->viewport()->mapToGlobal(position));
 }

@@ -41,6 +41,7 @@ void TForm1::createMenus()
     // Also the window's own, so that its key works wherever the focus is.
     ChercherTextes1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     addAction(ChercherTextes1);
+    VerifierOrthographe1 = menuEntry(PopupMenu2, "VerifierOrthographe1", QString());
 
     PopupMenu1 = new ColumnMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -163,6 +164,7 @@ void TForm1::connectEvents()
     on(RenommerleCannedSpeech1, &QAction::triggered, &TForm1::RenommerleCannedSpeech1Click);
     on(CopierleCanned1, &QAction::triggered, &TForm1::CopierleCanned1Click);
     on(ChercherTextes1, &QAction::triggered, &TForm1::ChercherTextes1Click);
+    on(VerifierOrthographe1, &QAction::triggered, &TForm1::VerifierOrthographe1Click);
 
     on(left1, &QAction::triggered, &TForm1::left1Click);
     on(center1, &QAction::triggered, &TForm1::center1Click);

@@ -27,36 +27,48 @@ void TForm1::ChercherTextes1Click()
 
 void TForm1::openFoundResult(const FindResult &result)
 {
-    if (result.forum != store().currentForum()) {
-        const int forumRow = Forum->exactRow(result.forum);
-        if (forumRow < 0)
-            return;
-        Forum->setCurrentIndex(forumRow);
-        ForumChange();
-    }
-    int row = rowOfTitle(result.title);
-    if (row < 0 || Canned->item(row)->text() != result.title) {
-        refreshFromDisk();
-        row = rowOfTitle(result.title);
-        if (row < 0)
-            return;
-    }
-    Canned->setCurrentRow(row);
-    SelectCanned(row);
-    if (result.inSubcat && openText().subcat() != result.subcat) {
-        const int subcatRow = SubcatList->exactRow(result.subcat);
-        if (subcatRow < 0)
-            return;
-        switchSubcat(subcatRow);
-    }
+    if (!openCanned(result.forum, result.title, result.inSubcat, result.subcat))
+        return;
     // The hit is found again in the text as the editor now shows it: the
     // text left may have been written back, the file changed since its row
     // was drawn. The raw text counts positions as the editor does.
     const TextHit hit = firstHit(Canned2->document()->toRawText(), result.query);
-    if (hit.found()) {
+    showInEditor(hit.start, hit.length);
+}
+
+bool TForm1::openCanned(const QString &forum, const QString &title, bool inSubcat, const QString &subcat)
+{
+    if (forum != store().currentForum()) {
+        const int forumRow = Forum->exactRow(forum);
+        if (forumRow < 0)
+            return false;
+        Forum->setCurrentIndex(forumRow);
+        ForumChange();
+    }
+    int row = rowOfTitle(title);
+    if (row < 0 || Canned->item(row)->text() != title) {
+        refreshFromDisk();
+        row = rowOfTitle(title);
+        if (row < 0)
+            return false;
+    }
+    Canned->setCurrentRow(row);
+    SelectCanned(row);
+    if (inSubcat && openText().subcat() != subcat) {
+        const int subcatRow = SubcatList->exactRow(subcat);
+        if (subcatRow < 0)
+            return false;
+        switchSubcat(subcatRow);
+    }
+    return true;
+}
+
+void TForm1::showInEditor(qsizetype start, qsizetype length)
+{
+    if (start >= 0) {
         QTextCursor cursor = Canned2->textCursor();
-        cursor.setPosition(int(hit.start));
-        cursor.setPosition(int(hit.start + hit.length), QTextCursor::KeepAnchor);
+        cursor.setPosition(int(start));
+        cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);
         Canned2->setTextCursor(cursor);
         Canned2->ensureCursorVisible();
     }

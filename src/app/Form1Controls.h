@@ -60,6 +60,8 @@ struct Form1Controls {
     QAction *CopierleCanned1 = nullptr;
     // After the four entries: finds canned speeches by their words.
     QAction *ChercherTextes1 = nullptr;
+    // Lists the misspelled words of every canned speech of the forum.
+    QAction *VerifierOrthographe1 = nullptr;
 
     ColumnMenu *PopupMenu1 = nullptr;
     QAction *left1 = nullptr;

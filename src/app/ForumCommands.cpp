@@ -68,6 +68,7 @@ void TForm1::Supprimer2Click()
         dialogs().showMessage(this, LocalText(uitext::ImpossibleSupprimer));
         return;
     }
+    forgetForumLanguage(name);
     Forum->removeItem(Forum->exactRow(name));
     Forum->setCurrentIndex(-1);
     store().setCurrentForum({});

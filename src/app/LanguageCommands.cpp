@@ -2,6 +2,7 @@
 
 #include "app/SettingKeys.h"
 #include "find/FindWindow.h"
+#include "spell/SpellingReportWindow.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "platform/SortedItems.h"
@@ -47,6 +48,9 @@ void TForm1::ApplyUITexts()
     applyAccessibleNames();
     if (m_findWindow)
         m_findWindow->ApplyUITexts();
+    VerifierOrthographe1->setText(LocalText(uitext::VerifierOrthographe));
+    if (m_spellingReport)
+        m_spellingReport->ApplyUITexts();
 }
 
 void TForm1::Langue2Change()
@@ -56,6 +60,7 @@ void TForm1::Langue2Change()
     ApplyUITexts();
     SearchPromptShown = true;
     writeSetting(setting::Language, m_language);
+    followForumLanguage();
 }
 
 void TForm1::showLanguage(const QString &language)

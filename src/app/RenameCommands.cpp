@@ -91,6 +91,7 @@ void TForm1::renameEntry(NamedEntry kind)
             dialogs().showMessage(this, LocalText(uitext::ImpossibleModifier));
             return;
         }
+        keepForumLanguage(oldName, name);
         Forum->removeItem(Forum->exactRow(oldName));
         Forum->setCurrentIndex(sorteditems::add(Forum, name));
         store().setCurrentForum(name);

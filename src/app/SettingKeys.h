@@ -59,4 +59,7 @@ inline constexpr NumberSetting Splitter{.section = kSection, .name = "Splitter",
 inline constexpr NumberSetting Profile{.section = kSection, .name = "Profile", .defaultValue = 0, .lowest = 0,
                                        .highest = kDialectCount - 1};
 
+// The spelling language of each forum, one key a forum (see ForumLanguages).
+inline constexpr const char *kSpellingSection = "Orthographe";
+
 } // namespace setting

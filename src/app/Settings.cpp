@@ -31,8 +31,13 @@ bool TForm1::settingExists(const NumberSetting &key) const
 // per setting nor keeps the window from closing.
 void TForm1::writeSetting(const char *section, const char *name, const QString &value)
 {
+    writeSettings([&] { ConfigIni->writeString(QLatin1String(section), QLatin1String(name), value); });
+}
+
+void TForm1::writeSettings(const std::function<void()> &write)
+{
     try {
-        ConfigIni->writeString(QLatin1String(section), QLatin1String(name), value);
+        write();
         m_settingsWriteFailing = false;
     } catch (const FileError &error) {
         if (!m_settingsWriteFailing)

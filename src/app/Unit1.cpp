@@ -7,6 +7,7 @@
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "prompt/Unit2.h"
+#include "spell/SpellingReportWindow.h"
 #include "spell/SpellingSession.h"
 #include "store/StoreWatcher.h"
 
@@ -91,6 +92,8 @@ TForm1::~TForm1()
     // The find window reads the index, which goes before the window's
     // children do.
     delete m_findWindow;
+    // So does the spelling report the spelling session.
+    delete m_spellingReport;
     // The highlighter, a child of the editor's document, asks the spelling.
     delete m_highlighter;
     m_leftoverSweep.waitForFinished();

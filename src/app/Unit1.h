@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,11 +31,15 @@ class EditorHighlighter;
 class QKeyEvent;
 class QMenu;
 class QPushButton;
+class SpellingReportWindow;
 class SpellingSession;
 class StoreWatcher;
 struct NumberSetting;
 struct TextSetting;
 struct UiTextKey;
+namespace spellingreport {
+struct CannedPlace;
+}
 class TForm2;
 namespace store {
 class NameCheck;
@@ -255,6 +260,35 @@ public:
     StoreIndex &findIndex() { return *m_findIndex; }
     // Null until the find window is first opened.
     FindWindow *findWindow() const { return m_findWindow; }
+    // Opens a canned speech of a forum (its subcategory when `inSubcat`) as
+    // the user would by hand, the text left written back first; false when
+    // it is no longer there.
+    bool openCanned(const QString &forum, const QString &title, bool inSubcat, const QString &subcat);
+    // Selects `length` characters from `start` of the editor's text (none
+    // when `start` is negative), and brings the window and the editor to the
+    // user.
+    void showInEditor(qsizetype start, qsizetype length);
+
+    // --- spell: spelling as one types, and a forum's report (src/spell) ---
+    // The entries of the word at `position` (in the editor's viewport) and
+    // the forum's spelling language, around the editor's standard entries.
+    void addSpellingEntries(QMenu *menu, const QPoint &position);
+    // The dictionary the current forum's texts are checked in; empty for none.
+    QString forumSpellingLanguage() const;
+    // The current forum's choice, remembered in the settings.
+    void chooseSpellingLanguage(const QString &id);
+    // The editor's marks and the report follow the current forum.
+    void followForumLanguage();
+    // A renamed forum keeps its spelling language; a deleted one drops it.
+    void keepForumLanguage(const QString &oldName, const QString &newName);
+    void forgetForumLanguage(const QString &forum);
+    void VerifierOrthographe1Click();
+    // Opens a text of the report with the misspelled word selected.
+    void openMisspelledWord(const QString &forum, const spellingreport::CannedPlace &place, const QString &word);
+    // The personal word list could not be written: said once a run.
+    void personalListNotWritten(const QString &reason);
+    // Null until the report is first asked for.
+    SpellingReportWindow *spellingReport() const { return m_spellingReport; }
 
     // --- render: preview and phpBB commands (src/render) ---
     void PClick();
@@ -289,6 +323,8 @@ private:
     void openRememberedForum();
     void applyDisplaySettings();
     void writeSetting(const char *section, const char *name, const QString &value);
+    // Runs a write of the settings file; see writeSetting.
+    void writeSettings(const std::function<void()> &write);
     // The key's default, when the file has no value for it.
     void writeDefaultWhenMissing(const NumberSetting &key);
     // Makes the selector's entry named `language`, in any case, the UI
@@ -375,6 +411,8 @@ private:
     // The values given to fields since the program started.
     fields::FieldValues m_fieldValues;
     fields::ForumFieldNames *m_forumFieldNames = nullptr;
+    SpellingReportWindow *m_spellingReport = nullptr;
+    bool m_personalListFailureTold = false;
     int m_commandDepth = 0;
     bool m_refreshPending = false;
     Anchors *m_anchors = nullptr;

@@ -126,7 +126,26 @@ struct UiTextKey {
       "Typing chooses the first canned speech whose name holds the text; Previous match and " \
       "Next match step through the others.")                                                  \
     X(AideForums, "AideForums", "Each forum keeps its own canned speeches.")                  \
-    X(AideLangue, "AideLangue", "The language of the window's texts.")
+    X(AideLangue, "AideLangue", "The language of the window's texts.")                        \
+    X(VerifierOrthographe, "VerifierOrthographe", "Check the forum's spelling")               \
+    X(LangueOrthographe, "LangueOrthographe", "Spelling language")                            \
+    X(AucuneLangue, "AucuneLangue", "None (no checking)")                                     \
+    X(AucuneSuggestion, "AucuneSuggestion", "(no suggestions)")                               \
+    X(AjouterAuDictionnaire, "AjouterAuDictionnaire", "Add to dictionary")                    \
+    X(IgnorerMot, "IgnorerMot", "Ignore")                                                     \
+    X(DictionnaireIllisible, "DictionnaireIllisible",                                         \
+      "The dictionary of this language could not be read: apt install --reinstall %1")        \
+    X(OrthoTitre, "OrthoTitre", "Spelling of the forum %1")                                   \
+    X(OrthoMot, "OrthoMot", "Word")                                                           \
+    X(OrthoNombre, "OrthoNombre", "Count")                                                    \
+    X(OrthoTextes, "OrthoTextes", "The texts that hold the word: double-click to open")       \
+    X(OrthoChargement, "OrthoChargement", "Loading the dictionary...")                        \
+    X(OrthoVerification, "OrthoVerification", "Checking the texts...")                        \
+    X(OrthoResultat, "OrthoResultat", "%1 misspelled words.")                                 \
+    X(OrthoAucune, "OrthoAucune", "No misspelled word.")                                      \
+    X(OrthoInterrompue, "OrthoInterrompue", "The check was stopped.")                         \
+    X(OrthoDesactivee, "OrthoDesactivee",                                                     \
+      "Spelling is not checked in this forum: choose its language in the editor's menu.")
 
 namespace uitext {
 

@@ -97,6 +97,15 @@ const Line *findKey(const Document &doc, const QString &section, const QString &
     return nullptr;
 }
 
+void writeDocument(const QString &path, const Document &doc)
+{
+    QString text;
+    for (const Line &line : doc.lines)
+        text += line.text + QStringLiteral("\r\n");
+    const std::string bytes = textcodec::encode(text.toStdString(), doc.encoding);
+    fileio::writeAtomically(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
 } // namespace
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
@@ -155,11 +164,17 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         }
     }
 
-    QString text;
-    for (const Line &line : std::as_const(doc.lines))
-        text += line.text + QStringLiteral("\r\n");
-    const std::string bytes = textcodec::encode(text.toStdString(), doc.encoding);
-    fileio::writeAtomically(m_path, QByteArray(bytes.data(), qsizetype(bytes.size())));
+    writeDocument(m_path, doc);
+}
+
+void IniFile::removeKey(const QString &section, const QString &key)
+{
+    Document doc = readDocument(m_path);
+    qsizetype keyIndex = -1;
+    if (!findKey(doc, section, key, &keyIndex))
+        return;
+    doc.lines.removeAt(keyIndex);
+    writeDocument(m_path, doc);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)

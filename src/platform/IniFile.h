@@ -27,6 +27,8 @@ public:
 
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
+    // Removes the key's line; a key that is not there leaves the file as it is.
+    void removeKey(const QString &section, const QString &key);
 
     static std::optional<int> parseInteger(const QString &text);
 

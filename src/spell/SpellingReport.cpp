@@ -69,6 +69,7 @@ void check(QPromise<Report> &promise, const QList<Text> &texts, const WordCheck 
         if (promise.isCanceled())
             return;
         tally.add(texts[i]);
+        report.places.insert(texts[i].id, texts[i].place);
         promise.setProgressValue(int(i + 1));
     }
     report.words = tally.entries();
@@ -81,19 +82,19 @@ QList<Text> forumTexts(const QString &forumFolder, QStringList &unreadable)
 {
     const QDir folder(forumFolder);
     QList<Text> texts;
-    const auto read = [&](const QString &fileName) {
+    const auto read = [&](const QString &fileName, const CannedPlace &place) {
         try {
             const QString path = folder.filePath(fileName);
             textfile::checkSize(path);
-            texts.append({fileName, textfile::load(path)});
+            texts.append({fileName, textfile::load(path), place});
         } catch (const FileError &) {
             unreadable.append(fileName);
         }
     };
     for (const store::CannedEntry &canned : store::cannedEntries(store::slach(forumFolder))) {
-        read(canned.title + QStringLiteral(".txt"));
+        read(canned.title + QStringLiteral(".txt"), {canned.title, {}, false});
         for (const QString &subcat : canned.subcats)
-            read(canned.title + u'.' + subcat);
+            read(canned.title + u'.' + subcat, {canned.title, subcat, true});
     }
     return texts;
 }

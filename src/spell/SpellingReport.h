@@ -3,6 +3,7 @@
 #include "WordCheck.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,9 +12,20 @@
 // Reports only; it writes nothing.
 namespace spellingreport {
 
+// Where a text of a forum lies: its canned speech and, for a subcategory's
+// file, the subcategory.
+struct CannedPlace {
+    QString title;
+    QString subcat;
+    bool inSubcat = false;  // tells a subcategory named "" from the main file
+
+    friend bool operator==(const CannedPlace &, const CannedPlace &) = default;
+};
+
 struct Text {
     QString id;  // in a forum: the file's name, "title.txt" or "title.subcat"
     QString text;
+    CannedPlace place = {};  // in a forum
 };
 
 struct Entry {
@@ -25,6 +37,7 @@ struct Entry {
 struct Report {
     QList<Entry> words;  // the most frequent first, then in word order, whatever the case
     QStringList unreadable;  // files of a forum that could not be read
+    QHash<QString, CannedPlace> places;  // of each text checked, by its id
 };
 
 // Checks `texts` in a worker thread. The future's progress counts the texts

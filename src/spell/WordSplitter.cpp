@@ -165,4 +165,12 @@ QString dictionaryForm(QStringView word)
     return form;
 }
 
+std::optional<WordSpan> firstOccurrence(QStringView text, QStringView word)
+{
+    for (const WordSpan &span : splitWords(text).words)
+        if (dictionaryForm(text.sliced(span.start, span.length)) == word)
+            return span;
+    return std::nullopt;
+}
+
 } // namespace spell

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 // The words of a text that the dictionary is asked about. Markup of every
@@ -38,5 +39,9 @@ SplitWords splitWords(QStringView text, const render::DialectTag *openCode = nul
 
 // A word as the dictionary takes it: typographic apostrophes as straight ones.
 QString dictionaryForm(QStringView word);
+
+// The first place where `word`, in its dictionary form, is a whole word of
+// `text` as splitWords finds them; none when it is not one.
+std::optional<WordSpan> firstOccurrence(QStringView text, QStringView word);
 
 } // namespace spell

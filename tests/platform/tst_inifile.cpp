@@ -18,6 +18,7 @@ private slots:
     void writesKeepOtherLinesAndFirstSpelling();
     void sectionsInFileOrderOnce();
     void keepsUtf8FileUtf8();
+    void removesOnlyTheKey();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("settings.ini")); }
@@ -124,6 +125,26 @@ void IniFileTest::keepsUtf8FileUtf8()
     QCOMPARE(ini.readString(QStringLiteral("S"), QStringLiteral("k")), u"\u00e9"_qs);
     ini.writeString(QStringLiteral("S"), QStringLiteral("j"), u"\u0416"_qs);
     QCOMPARE(read(), QByteArray("\xef\xbb\xbf[S]\r\nk=\xc3\xa9\r\nj=\xd0\x96\r\n"));
+}
+
+
+void IniFileTest::removesOnlyTheKey()
+{
+    write("; kept\r\n[A]\r\nk=1\r\nother=2\r\n[B]\r\nk=3\r\n");
+    IniFile ini(path());
+    ini.removeKey(QStringLiteral("a"), QStringLiteral("K"));
+    QCOMPARE(read(), QByteArray("; kept\r\n[A]\r\nother=2\r\n[B]\r\nk=3\r\n"));
+
+    // Nothing to remove: the file is not written again.
+    const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1);
+    {
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    ini.removeKey(QStringLiteral("A"), QStringLiteral("k"));
+    ini.removeKey(QStringLiteral("C"), QStringLiteral("k"));
+    QCOMPARE(QFileInfo(path()).lastModified().toSecsSinceEpoch(), longAgo.toSecsSinceEpoch());
 }
 
 QTEST_APPLESS_MAIN(IniFileTest)

@@ -16,6 +16,8 @@ public:
     static QString forumDialect(const TForm1 &window) { return dialectName(window.ForumDialect); }
     static QString validateCaption(const TForm1 &window) { return window.ValidateCaption; }
     static QString cancelCaption(const TForm1 &window) { return window.CancelCaption; }
+    // The marks of the editor's text: fields and misspelled words.
+    static EditorHighlighter &highlighter(TForm1 &window) { return *window.m_highlighter; }
     // A caption shown on a tag button, as the language or the dialect shows it.
     static void showCaption(TForm1 &window, QPushButton *button, const QString &caption)
     {
@@ -42,6 +44,10 @@ template <typename Window> bool searchPromptShown(Window &&window)
 template <typename Window> void setSearchPromptShown(Window &&window, bool shown)
 {
     Form1Driver::setSearchPromptShown(windowOf(window), shown);
+}
+template <typename Window> EditorHighlighter &highlighter(Window &&window)
+{
+    return Form1Driver::highlighter(windowOf(window));
 }
 template <typename Window> int displayScale(Window &&window) { return Form1Driver::displayScale(windowOf(window)); }
 template <typename Window> QString forumDialect(Window &&window) { return Form1Driver::forumDialect(windowOf(window)); }

@@ -1,0 +1,89 @@
+#include "app/Unit1.h"
+
+#include "app/SettingKeys.h"
+#include "editor/EditorHighlighter.h"
+#include "i18n/UiTextKeys.h"
+#include "spell/ForumLanguages.h"
+#include "spell/SpellingReportWindow.h"
+#include "spell/SpellingSession.h"
+#include "spell/WordSplitter.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace {
+
+ForumLanguages forumLanguages(IniFile &settings)
+{
+    return ForumLanguages(settings, QLatin1String(setting::kSpellingSection));
+}
+
+} // namespace
+
+QString TForm1::forumSpellingLanguage() const
+{
+    if (store().currentForum().isEmpty())
+        return {};
+    return forumLanguages(*ConfigIni).languageOf(store().currentForum(), m_language, m_spelling->dictionaries());
+}
+
+void TForm1::chooseSpellingLanguage(const QString &id)
+{
+    if (store().currentForum().isEmpty())
+        return;
+    writeSettings([&] { forumLanguages(*ConfigIni).choose(store().currentForum(), id); });
+    followForumLanguage();
+}
+
+void TForm1::keepForumLanguage(const QString &oldName, const QString &newName)
+{
+    writeSettings([&] { forumLanguages(*ConfigIni).renamed(oldName, newName); });
+}
+
+void TForm1::forgetForumLanguage(const QString &forum)
+{
+    writeSettings([&] { forumLanguages(*ConfigIni).removed(forum); });
+}
+
+void TForm1::followForumLanguage()
+{
+    m_highlighter->setLanguage(forumSpellingLanguage());
+    // A report of the forum left would go on for nothing.
+    if (m_spellingReport && m_spellingReport->isChecking() && m_spellingReport->forum() != store().currentForum())
+        m_spellingReport->stop();
+}
+
+void TForm1::VerifierOrthographe1Click()
+{
+    if (store().currentForum().isEmpty())
+        return;
+    if (!m_spellingReport) {
+        m_spellingReport =
+            new SpellingReportWindow(*m_spelling, [this](const UiTextKey &key) { return LocalText(key); }, this);
+        connect(m_spellingReport, &SpellingReportWindow::textChosen, this,
+                [this](const QString &forum, const spellingreport::CannedPlace &place, const QString &word) {
+                    guarded([&] { openMisspelledWord(forum, place, word); });
+                });
+        connect(m_spellingReport, &SpellingReportWindow::personalListNotWritten, this,
+                &TForm1::personalListNotWritten);
+    }
+    m_spellingReport->check(store().currentForum(), store().currentFolder(), forumSpellingLanguage());
+}
+
+void TForm1::openMisspelledWord(const QString &forum, const spellingreport::CannedPlace &place, const QString &word)
+{
+    if (!openCanned(forum, place.title, place.inSubcat, place.subcat))
+        return;
+    // The raw text counts positions as the editor does; its paragraph
+    // separators are blanks to the splitter.
+    const std::optional<spell::WordSpan> found = spell::firstOccurrence(Canned2->document()->toRawText(), word);
+    showInEditor(found ? found->start : -1, found ? found->length : 0);
+}
+
+void TForm1::personalListNotWritten(const QString &reason)
+{
+    if (m_personalListFailureTold)
+        return;
+    m_personalListFailureTold = true;
+    dialogs().showMessage(this, LocalText(uitext::MotPersoNonEcrit).arg(reason));
+}
