@@ -1,4 +1,5 @@
 #include "editor/EditorHighlighter.h"
+#include "DamagedDictionary.h"
 
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -278,14 +279,7 @@ void EditorHighlighterTest::damagedDictionaryTurnsCheckingOff()
 {
     QTemporaryDir settings;
     QTemporaryDir folder;
-    QFile aff(folder.filePath(u"fr_FR.aff"_qs));
-    QVERIFY(aff.open(QIODevice::WriteOnly));
-    aff.write("SET UTF-8\nSFX A Y 1\n");
-    aff.close();
-    QFile dic(folder.filePath(u"fr_FR.dic"_qs));
-    QVERIFY(dic.open(QIODevice::WriteOnly));
-    dic.write("pas un nombre\n");
-    dic.close();
+    QVERIFY(writeDamagedDictionary(QDir(folder.path()), u"fr_FR"_qs));
     SpellingSession session(Dictionaries({folder.path()}), settings.path());
     Highlighted highlighted(session, u"fr_FR"_qs, u"Une fote."_qs);
     QTRY_VERIFY_WITH_TIMEOUT(highlighted.highlighter.state() != DictionaryState::Loading, 60'000);

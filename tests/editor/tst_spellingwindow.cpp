@@ -1,5 +1,6 @@
 #include "../store/StoreWindow.h"
 
+#include "DamagedDictionary.h"
 #include "ReadOnlyFolder.h"
 #include "editor/EditorHighlighter.h"
 #include "platform/Controls.h"
@@ -342,14 +343,7 @@ void SpellingWindowTest::unavailableDictionarySaysWhatToInstall()
     QFETCH(QString, id);
     QFETCH(QString, sentence);
     const QDir dictionaries(m_dataHome.filePath(u"hunspell"_qs));
-    QFile aff(dictionaries.filePath(u"zz_ZZ.aff"_qs));
-    QVERIFY(aff.open(QIODevice::WriteOnly));
-    aff.write("SET UTF-8\nSFX A Y 1\n");
-    aff.close();
-    QFile dic(dictionaries.filePath(u"zz_ZZ.dic"_qs));
-    QVERIFY(dic.open(QIODevice::WriteOnly));
-    dic.write("pas un nombre\n");
-    dic.close();
+    QVERIFY(writeDamagedDictionary(dictionaries, u"zz_ZZ"_qs));
 
     StoreWindow w({{u"Forum1/Fautes.txt"_qs, "Une fote."}});
     IniFile(w.folder().filePath(u"configuration.ini"_qs)).writeString(kSection, u"Forum1"_qs, id);
