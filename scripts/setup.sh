@@ -3,7 +3,7 @@
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland libbenchmark-dev
           libnuspell-dev hunspell-fr hunspell-es hunspell-en-us hunspell-en-gb
-          xvfb xdotool openbox wmctrl x11-utils weston desktop-file-utils appstream
+          xvfb xdotool openbox wmctrl x11-utils x11-xserver-utils weston desktop-file-utils appstream
           dpkg-dev file lintian clang libclang-rt-14-dev)
 
 missing=()

@@ -141,7 +141,7 @@ struct UiTextKey {
     X(OrthoTextes, "OrthoTextes", "The texts that hold the word: double-click to open")       \
     X(OrthoChargement, "OrthoChargement", "Loading the dictionary...")                        \
     X(OrthoVerification, "OrthoVerification", "Checking the texts...")                        \
-    X(OrthoResultat, "OrthoResultat", "%1 misspelled words.")                                 \
+    X(OrthoResultat, "OrthoResultat", "Misspelled words: %1")                                 \
     X(OrthoAucune, "OrthoAucune", "No misspelled word.")                                      \
     X(OrthoInterrompue, "OrthoInterrompue", "The check was stopped.")                         \
     X(OrthoDesactivee, "OrthoDesactivee",                                                     \

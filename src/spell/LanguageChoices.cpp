@@ -1,5 +1,7 @@
 #include "LanguageChoices.h"
 
+#include "platform/NameOrder.h"
+
 #include <QFileInfo>
 #include <QMap>
 
@@ -37,9 +39,11 @@ QList<LanguageChoice> languageChoices(const Dictionaries &dictionaries, const QS
         const QString id = shownId(group.value(), realId, current);
         choices.append({id, DictionaryFiles{id, {}, {}}.displayName(), group.value()});
     }
-    std::sort(choices.begin(), choices.end(), [](const LanguageChoice &a, const LanguageChoice &b) {
-        const int order = a.name.localeAwareCompare(b.name);
-        return order != 0 ? order < 0 : a.id < b.id;
+    const NameOrder nameOrder;
+    std::sort(choices.begin(), choices.end(), [&](const LanguageChoice &a, const LanguageChoice &b) {
+        if (a.name != b.name)
+            return nameOrder(a.name, b.name);
+        return a.id < b.id;
     });
     return choices;
 }

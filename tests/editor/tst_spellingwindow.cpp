@@ -376,7 +376,7 @@ void SpellingWindowTest::reportListsWordsCountsAndTexts()
     QVERIFY(report);
     QVERIFY(report->isVisible());
     QCOMPARE(reportWords(report), (QStringList{u"fote 3"_qs, u"patiance 1"_qs}));
-    QCOMPARE(report->statusLine->text(), u"2 misspelled words."_qs);
+    QCOMPARE(report->statusLine->text(), u"Misspelled words: 2"_qs);
     QCOMPARE(listedTexts(report), (QStringList{u"Fautes"_qs, u"Fautes \u203A Court"_qs}));
     QCOMPARE(storeState(w), before);
 
