@@ -22,7 +22,12 @@ settings() { tr -d '\r' <"$program/configuration.ini"; }
 
 # The client's protocol log shows the window the compositor was given. In the
 # sanitizer build, leaks of Qt's Wayland plugin are excused (see the file).
-env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client HOME="$work" \
+# The window draws in shared memory; left to itself, Qt's Wayland plugin would
+# also set up EGL, and Mesa then loads whatever driver suits the machine, some
+# of which leak at exit, so the test's result would depend on the machine's
+# graphics libraries. No client buffer integration by that name exists, so
+# none is loaded.
+env -u DISPLAY QT_QPA_PLATFORM=wayland QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none WAYLAND_DEBUG=client HOME="$work" \
     LSAN_OPTIONS="suppressions=$(dirname "$0")/wayland-leaks.supp" \
     "$program/tessaloquin" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -38,6 +43,8 @@ grep -Eq "$toplevel" "$work/program.log" || fail "no Wayland window titled \"Tes
 grep -Eq 'xdg_toplevel@[0-9]+\.set_app_id\("org\.tessaloquin\.Tessaloquin"\)' "$work/program.log" ||
     fail "the window does not name its desktop entry"
 ! grep -q '^Maximized=' <(settings) || fail "start-up wrote the window's state"
+# An EGL vendor library (libEGL_mesa, libEGL_nvidia...) is the machine's own.
+! grep -q '/libEGL_' "/proc/$program_pid/maps" || fail "the program loaded an EGL driver: $(grep -o '/[^ ]*libEGL_[^ ]*' "/proc/$program_pid/maps" | sort -u)"
 
 kill -TERM "$program_pid"
 status=0
