@@ -6,6 +6,9 @@ option(TESSALOQUIN_FUZZ "Build the libFuzzer targets of fuzz/ (needs clang)" OFF
 if(TESSALOQUIN_SANITIZERS OR TESSALOQUIN_FUZZ)
     # Any undefined behaviour stops the program, so a test cannot pass over it.
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    # AddressSanitizer's own advice is -O1; its reports need only line tables,
+    # which link in a fraction of the time of full debugging information.
+    add_compile_options(-O1 -gline-tables-only)
     add_link_options(-fsanitize=address,undefined)
     set(TESSALOQUIN_TEST_ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1")
 endif()

@@ -1,4 +1,4 @@
-#include "../store/StoreWindow.h"
+#include "StoreWindow.h"
 
 #include "DamagedDictionary.h"
 #include "ReadOnlyFolder.h"

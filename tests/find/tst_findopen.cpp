@@ -1,5 +1,5 @@
-#include "../store/OutsideChanges.h"
-#include "../store/StoreWindow.h"
+#include "OutsideChanges.h"
+#include "StoreWindow.h"
 
 #include "find/FindWindow.h"
 #include "find/StoreIndex.h"
