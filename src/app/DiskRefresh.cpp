@@ -88,6 +88,12 @@ void TForm1::scheduleRefresh()
     guarded([this] { refreshFromDisk(); });
 }
 
+void TForm1::stopFollowingStore()
+{
+    disconnect(m_watcher, &StoreWatcher::changed, this, &TForm1::storeChanged);
+    m_refreshPending = false;
+}
+
 void TForm1::followStore()
 {
     followForumLanguage();

@@ -44,13 +44,15 @@ void TForm1::FormClose()
     // with it.
     if (!keepTextBeforeClosing())
         throw CommandStopped();
+    // Closing is decided.
+    stopFollowingStore();
     writeSettingInteger(setting::Height, height());
     writeSettingInteger(setting::Width, width());
     writeSettingInteger(setting::Maximized, isMaximized() ? 1 : 0);
     writeSettingInteger(setting::Splitter, Canned->width());
     writeSettingInteger(setting::Profile, dialectIndex());
-    ConfigIni.reset();
-    LangIni.reset();
+    // The settings and language files hold nothing open: they go with the
+    // window, so whatever still runs until then can read them.
     m_previewFolder.reset();
 }
 

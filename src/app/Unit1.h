@@ -351,6 +351,9 @@ private:
 
     void scheduleRefresh();
     void storeChanged(const QStringList &paths);
+    // Once closing is decided: changes on disk are no longer shown, and a
+    // refresh held back meanwhile is dropped.
+    void stopFollowingStore();
     // The refresh of the open text's subcategories and text; see
     // refreshFromDisk.
     void followOpenText();

@@ -9,25 +9,25 @@
 
 void ScriptedDialogs::showMessage(QWidget *, const QString &text)
 {
-    shown.append({ShownDialog::Message, QString(), text, {mrOk}, {}, DialogType::Information, {}});
+    record({ShownDialog::Message, QString(), text, {mrOk}, {}, DialogType::Information, {}});
 }
 
 int ScriptedDialogs::messageBox(QWidget *, const MessageRequest &request)
 {
-    shown.append({ShownDialog::MessageBox, request.title, request.text, request.buttons, request.buttonCaptions,
-                  request.type, {}});
+    record({ShownDialog::MessageBox, request.title, request.text, request.buttons, request.buttonCaptions,
+           request.type, {}});
     return messageBoxAnswers.isEmpty() ? int(mrCancel) : messageBoxAnswers.dequeue();
 }
 
 void ScriptedDialogs::showError(QWidget *, const QString &text)
 {
-    shown.append({ShownDialog::Error, QString(), text, {mrOk}, {}, DialogType::Error, {}});
+    record({ShownDialog::Error, QString(), text, {mrOk}, {}, DialogType::Error, {}});
 }
 
 void ScriptedDialogs::execTitlePrompt(QDialog *dialog)
 {
     auto *prompt = static_cast<TForm2 *>(dialog);
-    shown.append({ShownDialog::TitlePrompt, prompt->windowTitle(), prompt->Titre->text(), {}, {}, DialogType::Custom, {}});
+    record({ShownDialog::TitlePrompt, prompt->windowTitle(), prompt->Titre->text(), {}, {}, DialogType::Custom, {}});
     if (promptAnswers.isEmpty()) {
         prompt->Validated = false;
         return;
@@ -50,7 +50,7 @@ bool ScriptedDialogs::execDialog(QDialog *dialog)
         const auto *label = rows ? qobject_cast<QLabel *>(rows->labelForField(edit)) : nullptr;
         shownDialog.fields.append((label ? label->text() : QString()) + u'=' + edit->text());
     }
-    shown.append(shownDialog);
+    record(shownDialog);
     const std::optional<QStringList> answer = fieldsAnswers.isEmpty() ? std::nullopt : fieldsAnswers.dequeue();
     if (!answer)
         return false;
@@ -61,7 +61,7 @@ bool ScriptedDialogs::execDialog(QDialog *dialog)
 
 bool ScriptedDialogs::chooseColor(QWidget *, const QColor &initial, QColor *chosen)
 {
-    shown.append({ShownDialog::Color, QString(), initial.name(), {}, {}, DialogType::Custom, {}});
+    record({ShownDialog::Color, QString(), initial.name(), {}, {}, DialogType::Custom, {}});
     const std::optional<QColor> answer = colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
     if (!answer)
         return false;
@@ -81,4 +81,11 @@ QStringList ScriptedDialogs::texts(ShownDialog::Kind kind) const
         if (dialog.kind == kind)
             result.append(dialog.text);
     return result;
+}
+
+void ScriptedDialogs::record(const ShownDialog &dialog)
+{
+    shown.append(dialog);
+    if (whileShown)
+        whileShown(dialog);
 }

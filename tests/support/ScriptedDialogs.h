@@ -5,6 +5,7 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // What a scripted dialog was asked to show.
@@ -39,6 +40,9 @@ public:
     // Escape does.
     QQueue<std::optional<QStringList>> fieldsAnswers;
     QStringList openedFiles;
+    // Runs while each dialog is shown, before it is answered: what a real
+    // box's own event loop would let happen meanwhile.
+    std::function<void(const ShownDialog &)> whileShown;
 
     void showMessage(QWidget *parent, const QString &text) override;
     int messageBox(QWidget *parent, const MessageRequest &request) override;
@@ -51,4 +55,7 @@ public:
     // Texts of the dialogs of one kind, in the order shown.
     QStringList texts(ShownDialog::Kind kind) const;
     void clear() { shown.clear(); }
+
+private:
+    void record(const ShownDialog &dialog);
 };
