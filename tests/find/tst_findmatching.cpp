@@ -62,6 +62,12 @@ void FindMatchingTest::matching_data()
     row("single guillemets", u"Sujet"_qs, password, u"\u2039le mot\u203a changez"_qs, true, u"Changez"_qs);
     row("reversed guillemets", u"Sujet"_qs, password, u"\u00bbpasse mot\u00ab"_qs, false);
     row("quote left open", u"Sujet"_qs, password, u"\u00abde pas"_qs, true, u"de pas"_qs);
+    // Any double quote closes what any double quote opened.
+    row("closed by a low quote", u"Sujet"_qs, password, u"\"mot de\u201e passe"_qs, true, u"mot de"_qs);
+    row("guillemet closed by a straight quote", u"Sujet"_qs, password, u"\u00abmot de\" passe"_qs, true,
+        u"mot de"_qs);
+    row("curly quote closed by a guillemet", u"Sujet"_qs, password, u"\u201cde passe\u00bb mot"_qs, true,
+        u"mot"_qs);
     // Tags that start a line, an item or a block part words.
     row("line break: phrase", u"Sujet"_qs, "Bonjour<br>merci", u"\"bonjour merci\""_qs, true, u"Bonjour<br>merci"_qs);
     row("line break: glued", u"Sujet"_qs, "Bonjour<br />merci", u"jourmer"_qs, false);
