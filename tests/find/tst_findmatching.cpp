@@ -50,6 +50,12 @@ void FindMatchingTest::matching_data()
     row("text: link address", u"Sujet"_qs, "[url=http://exemple.fr]ici[/url]", u"exemple"_qs, false);
     row("text: short colour", u"Sujet"_qs, "[#FF0000]alerte[/#FF0000]", u"ff0000"_qs, false);
     row("text: quote author", u"Sujet"_qs, "[quote=\"Jean\"]non[/quote]", u"jean"_qs, false);
+    const QByteArray longLink = "[url=https://exemple.fr/" + QByteArray(600, 'a') + "]ici[/url]";
+    row("text: long link, its tag", u"Sujet"_qs, longLink, u"url"_qs, false);
+    row("text: long link, its address", u"Sujet"_qs, longLink, u"https"_qs, false);
+    row("text: long link, its text", u"Sujet"_qs, longLink, u"ici"_qs, true, u"ici"_qs);
+    row("text: unclosed link is text", u"Sujet"_qs, "[url=https://exemple.fr voir la suite", u"url"_qs, true,
+        u"url"_qs);
     row("text: number in brackets", u"Sujet"_qs, "voir [1]", u"[1]"_qs, true, u"[1]"_qs);
     // Typographic quotes make a phrase.
     const QByteArray password = "Changez le mot de passe.";

@@ -48,6 +48,8 @@ void WordSplitterTest::words_data()
                                  << QStringList{u"gras"_qs, u"rouge"_qs, u"vert"_qs};
     QTest::newRow("link tag and its value") << u"[url=http://exemple.fr/chemin]le lien[/url]"_qs
                                             << QStringList{u"le"_qs, u"lien"_qs};
+    QTest::newRow("long link tag") << u"[url=http://exemple.fr/"_qs + QString(600, u'a') + u"]le lien[/url]"_qs
+                                   << QStringList{u"le"_qs, u"lien"_qs};
     QTest::newRow("angle tags") << u"<gras>fort</gras> <a href=\"x\">ici</a>"_qs
                                 << QStringList{u"fort"_qs, u"ici"_qs};
     QTest::newRow("brackets that are no tags") << u"[voir plus bas] <Important>"_qs
