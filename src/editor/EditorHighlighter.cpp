@@ -6,8 +6,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <algorithm>
-
 namespace {
 
 // A block's state is the code tag still open at its end: its place in
@@ -22,14 +20,6 @@ const render::DialectTag *openCodeOf(int state)
 {
     const auto tags = render::dialectTags();
     return state > 0 && size_t(state) <= tags.size() ? &tags[size_t(state - 1)] : nullptr;
-}
-
-// A field's name is no word of the text: the copy replaces it.
-bool insideAField(const spell::WordSpan &word, const QList<fields::Span> &fieldSpans)
-{
-    return std::any_of(fieldSpans.begin(), fieldSpans.end(), [&](const fields::Span &field) {
-        return word.start >= field.start && word.start + word.length <= field.start + field.length;
-    });
 }
 
 } // namespace
@@ -65,8 +55,7 @@ void EditorHighlighter::setLanguage(const QString &id)
 
 void EditorHighlighter::highlightBlock(const QString &text)
 {
-    const QList<fields::Span> fieldSpans = fields::fieldSpans(text);
-    for (const fields::Span &field : fieldSpans)
+    for (const fields::Span &field : fields::fieldSpans(text))
         setFormat(int(field.start), int(field.length), m_field);
     const WordCheck check = m_session.wordCheck(m_language);
     if (!check.isReady())
@@ -74,7 +63,7 @@ void EditorHighlighter::highlightBlock(const QString &text)
     const spell::SplitWords split = spell::splitWords(text, openCodeOf(previousBlockState()));
     setCurrentBlockState(stateOf(split.openCode));
     for (const spell::WordSpan &word : split.words)
-        if (!insideAField(word, fieldSpans) && check.isMisspelled(QStringView(text).sliced(word.start, word.length)))
+        if (check.isMisspelled(QStringView(text).sliced(word.start, word.length)))
             setFormat(int(word.start), int(word.length), m_misspelled);
 }
 
@@ -87,10 +76,7 @@ std::optional<MisspelledWord> EditorHighlighter::misspelledAt(int position) cons
     const QString text = block.text();
     const qsizetype inBlock = position - block.position();
     const spell::SplitWords split = spell::splitWords(text, openCodeOf(block.previous().userState()));
-    const QList<fields::Span> fieldSpans = fields::fieldSpans(text);
     for (const spell::WordSpan &word : split.words) {
-        if (insideAField(word, fieldSpans))
-            continue;
         if (inBlock < word.start || inBlock > word.start + word.length)
             continue;
         const QStringView found = QStringView(text).sliced(word.start, word.length);

@@ -4,37 +4,37 @@
 
 namespace {
 
+// Double quotes of every kind, guillemets among them: any of them closes a
+// phrase that any of them opened.
 bool isDoubleQuote(QChar c)
 {
-    return c == u'"' || c == u'\u201C' || c == u'\u201D' || c == u'\u201E' || c == u'\u201F';
+    switch (c.unicode()) {
+    case u'"': case u'\u201C': case u'\u201D': case u'\u201E': case u'\u201F': case u'\u00AB': case u'\u00BB':
+        return true;
+    default:
+        return false;
+    }
 }
 
-// The guillemet that closes a phrase opened by `c`, or none.
-QChar closingGuillemet(QChar c)
+bool isSingleGuillemet(QChar c)
 {
-    switch (c.unicode()) {
-    case u'\u00AB': return u'\u00BB';
-    case u'\u00BB': return u'\u00AB';
-    case u'\u2039': return u'\u203A';
-    case u'\u203A': return u'\u2039';
-    default: return QChar();
-    }
+    return c == u'\u2039' || c == u'\u203A';
 }
 
 bool opensPhrase(QChar c)
 {
-    return isDoubleQuote(c) || !closingGuillemet(c).isNull();
+    return isDoubleQuote(c) || isSingleGuillemet(c);
 }
 
-// Where the phrase opened at `open` ends: at the next mark of its kind, or
-// the end of what was typed. A low double quote „ only opens.
+// Where the phrase opened at `open` ends: at the next mark that closes it,
+// or the end of what was typed. A single guillemet is closed by the other
+// one, either way round.
 qsizetype phraseEnd(QStringView typed, qsizetype open)
 {
     const QChar opening = typed[open];
-    const QChar guillemet = closingGuillemet(opening);
     for (qsizetype i = open + 1; i < typed.size(); ++i) {
         const QChar c = typed[i];
-        if (guillemet.isNull() ? isDoubleQuote(c) && c != u'\u201E' : c == guillemet)
+        if (isDoubleQuote(opening) ? isDoubleQuote(c) : isSingleGuillemet(c) && c != opening)
             return i;
     }
     return typed.size();

@@ -19,8 +19,9 @@ struct FindQuery {
     bool holdsNoWords() const { return terms.empty() && hadNoWords; }
 };
 
-// Words are parted by blanks; text between quotation marks is one phrase:
-// ASCII or typographic double quotes (" “ ” „, in any pairing), or
-// guillemets (« », ‹ ›, either way round). A quote left open runs to the
-// end: the phrase is still being typed.
+// Words are parted by blanks; text between quotation marks is one phrase.
+// Any double quote, ASCII or typographic (" “ ” „ ‟) or a guillemet (« »),
+// closes a phrase that any of them opened; single guillemets (‹ ›) pair
+// with each other, either way round. A quote left open runs to the end: the
+// phrase is still being typed.
 FindQuery parseQuery(QStringView typed);

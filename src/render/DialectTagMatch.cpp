@@ -5,8 +5,6 @@
 namespace render {
 namespace {
 
-// Longest tag taken as markup; a link in "[url=...]" fits.
-constexpr std::size_t kLongestTag = 512;
 constexpr std::size_t kLongestName = 16;
 constexpr std::size_t kShortestColour = 3;
 constexpr std::size_t kLongestColour = 8;
@@ -22,15 +20,14 @@ bool isHexDigit(char32_t c)
 }
 
 // The texts read unit by unit: markup is found by its ASCII units, which no
-// other unit equals. `utf16Length` gives the UTF-16 units a unit adds to the
-// text, `paragraphEndsAt` whether a paragraph separator starts there.
+// other unit equals. `paragraphEndsAt` tells whether a paragraph separator
+// starts there.
 class Utf16Text
 {
 public:
     explicit Utf16Text(std::u16string_view text) : m_text(text) {}
     std::size_t size() const { return m_text.size(); }
     char32_t operator[](std::size_t i) const { return m_text[i]; }
-    static std::size_t utf16Length(char32_t) { return 1; }
     bool paragraphEndsAt(std::size_t i) const { return m_text[i] == u'\u2029'; }
 
 private:
@@ -43,9 +40,6 @@ public:
     explicit Utf8Text(std::string_view bytes) : m_bytes(bytes) {}
     std::size_t size() const { return m_bytes.size(); }
     char32_t operator[](std::size_t i) const { return static_cast<unsigned char>(m_bytes[i]); }
-    // A character beyond the first 65,536 takes two UTF-16 units; the bytes
-    // that go on a character add none.
-    static std::size_t utf16Length(char32_t byte) { return (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1; }
     bool paragraphEndsAt(std::size_t i) const { return m_bytes.substr(i, 3) == "\xE2\x80\xA9"; }
 
 private:
@@ -58,7 +52,6 @@ public:
     explicit Windows1252Text(std::string_view bytes) : m_bytes(bytes) {}
     std::size_t size() const { return m_bytes.size(); }
     char32_t operator[](std::size_t i) const { return static_cast<unsigned char>(m_bytes[i]); }
-    static std::size_t utf16Length(char32_t) { return 1; }
     // The encoding has no paragraph separator.
     static bool paragraphEndsAt(std::size_t) { return false; }
 
@@ -86,13 +79,15 @@ std::size_t tagEnd(const Text &text, std::size_t at, std::size_t i, const Dialec
     if (i < size && text[i] == close)
         return closing || tag.value != TagValue::Required ? i + 1 : 0;
     // A value: "=..." in square brackets, attributes or a closing "/" in
-    // angle brackets; on one line, without a bracket of the same kind.
+    // angle brackets; on one line, without a bracket of the same kind, of
+    // any length (a long link is still a link). Stopping at the next opening
+    // bracket keeps a text of many unclosed tags linear: each value read
+    // ends where the next tag that could be read begins.
     if (closing || tag.value == TagValue::None || i >= size)
         return 0;
     if (square ? text[i] != u'=' : text[i] != u' ' && text[i] != u'/')
         return 0;
-    // `reach`: the UTF-16 units from `at` to `j`.
-    for (std::size_t j = i + 1, reach = j - at; j < size && reach < kLongestTag; reach += text.utf16Length(text[j]), ++j) {
+    for (std::size_t j = i + 1; j < size; ++j) {
         const char32_t c = text[j];
         if (c == close)
             return j + 1;

@@ -23,8 +23,7 @@ enum class ByteEncoding { Utf8, Windows1252 };
 
 // The tag that starts at `at`, a "[" or a "<" of `text`.
 DialectTagMatch matchDialectTag(std::u16string_view text, std::size_t at);
-// The same in bytes. The longest tag is measured in UTF-16 units all the
-// same, as the editor holds the text.
+// The same in bytes.
 DialectTagMatch matchDialectTag(std::string_view bytes, std::size_t at, ByteEncoding encoding);
 
 } // namespace render

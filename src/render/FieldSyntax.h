@@ -9,8 +9,8 @@
 
 // The fields of a canned speech: "{{name}}" or "{{name|default}}", filled in
 // when the text is copied. A name holds letters of any script, digits,
-// spaces, '-' and '_', at most kFieldNameMaxLength of them; a default holds no
-// line break and no "{{". Anything else between double braces is plain text.
+// spaces, '-' and '_', at most kFieldNameMaxLength of them, the spaces around
+// the name not counted; a default holds no line break and no "{{". Anything else between double braces is plain text.
 // "\{{" stands for two literal braces: they never open a field, and the
 // backslash goes when a text with fields is filled. A text without fields is
 // copied as it was written, backslash included.
@@ -54,14 +54,25 @@ bool readField(std::basic_string_view<Char> text, std::size_t at, FieldPiece &pi
     resumeAt = at + 1;
 
     std::size_t k = at + 2;
+    // The name's characters up to its last that is no space, and the spaces
+    // read since: the spaces around a name do not count.
     std::size_t characters = 0;
+    std::size_t spacesAfter = 0;
     while (k < size && text[k] != Char('|') && !closesAt(k)) {
         // Most names are ASCII: decoded only when they are not.
         const auto unit = static_cast<std::make_unsigned_t<Char>>(text[k]);
         std::size_t units = 1;
         const char32_t c = unit < 0x80 ? char32_t(unit) : decodeAt(text, k, units);
-        if (++characters > kFieldNameMaxLength || !isFieldNameCharacter(c))
+        if (!isFieldNameCharacter(c))
             return false;
+        if (c == U' ') {
+            spacesAfter += characters > 0 ? 1 : 0;
+        } else {
+            characters += spacesAfter + 1;
+            spacesAfter = 0;
+            if (characters > kFieldNameMaxLength)
+                return false;
+        }
         k += units;
     }
     if (k >= size)
@@ -105,9 +116,10 @@ bool readField(std::basic_string_view<Char> text, std::size_t at, FieldPiece &pi
 } // namespace fieldsyntax
 
 // Calls `visit(const FieldPiece &)` for each field and escape of `text`, in
-// order. Linear in the text's length: a name is read at most
-// kFieldNameMaxLength characters far, and the search goes on from where a
-// default stopped being one.
+// order. Linear in the text's length: a name is read until a character that
+// no name holds, '{' among them, so the names read never overlap however
+// many spaces surround them; and the search goes on from where a default
+// stopped being one.
 template <class Char, class Visit>
 void forEachFieldPiece(std::basic_string_view<Char> text, Visit &&visit)
 {

@@ -8,6 +8,13 @@ namespace {
 
 constexpr std::string_view kSpanOpen = R"(<span class="field">)";
 constexpr std::string_view kSpanClose = "</span>";
+// The span's colours, the editor's for a field.
+constexpr std::string_view kSpanStyle = " span.field{background: #fff0b3; color: #6b4f00;}";
+
+struct Shown {
+    std::size_t fields = 0;
+    std::size_t spans = 0;
+};
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -22,11 +29,11 @@ bool opensTag(std::string_view page, std::size_t at)
 
 // Walks the page once, giving `out` the pieces of the shown page in order;
 // measured first, then written, so that a refused page is never built.
-// Gives the number of fields shown.
+// Counts the fields shown and the spans written.
 template <class Out>
-std::size_t showInto(std::string_view page, Out &&out)
+Shown showInto(std::string_view page, Out &&out)
 {
-    std::size_t fields = 0;
+    Shown shown;
     bool inTag = false;
     std::size_t copied = 0;
     const auto copyUpTo = [&](std::size_t until) {
@@ -41,9 +48,11 @@ std::size_t showInto(std::string_view page, Out &&out)
     forEachFieldPiece(page, [&](const FieldPiece &piece) {
         copyUpTo(piece.begin);
         if (piece.kind == FieldPiece::Kind::Field) {
-            ++fields;
-            if (!inTag)
+            ++shown.fields;
+            if (!inTag) {
+                ++shown.spans;
                 out(kSpanOpen);
+            }
             out("{{");
             out(page.substr(piece.nameBegin, piece.nameEnd - piece.nameBegin));
             out("}}");
@@ -55,21 +64,25 @@ std::size_t showInto(std::string_view page, Out &&out)
         copied = piece.end;
     });
     copyUpTo(page.size());
-    return fields;
+    return shown;
 }
 
 } // namespace
 
-std::string showFields(std::string_view page, std::size_t sizeLimit)
+std::string showFields(std::string_view page, std::size_t styleAt, std::size_t sizeLimit)
 {
     std::size_t size = 0;
-    if (showInto(page, [&](std::string_view part) { size += part.size(); }) == 0)
+    const Shown measured = showInto(page, [&](std::string_view part) { size += part.size(); });
+    if (measured.fields == 0)
         return std::string(page);
-    if (size > sizeLimit)
+    const std::string_view style = measured.spans > 0 ? kSpanStyle : std::string_view();
+    if (size + style.size() > sizeLimit)
         throw PageTooLarge(PageTooLarge::Bound::Size, sizeLimit);
     std::string shown;
-    shown.reserve(size);
+    shown.reserve(size + style.size());
     showInto(page, [&](std::string_view part) { shown += part; });
+    // Fields lie after the style sheet, so `styleAt` is where it was.
+    shown.insert(styleAt, style);
     return shown;
 }
 

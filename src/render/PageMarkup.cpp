@@ -12,9 +12,14 @@ std::string_view pageHeader()
         R"(<head> <meta content="text/html; charset=ISO-8859-1" http-equiv="content-type" />)"
         R"(<style type="text/css">  body{font-family: Verdana, Arial, Helvetica, sans-serif;)"
         "\t"
-        R"(font-size: 12px; }; span.field{background: #fff0b3; color: #6b4f00;})"
-        R"(</style> <title>Tessaloquin</title></head><body>)";
+        R"(font-size: 12px; };</style> <title>Tessaloquin</title></head><body>)";
     return header;
+}
+
+std::size_t styleSheetEnd()
+{
+    static const std::size_t end = pageHeader().find("</style>");
+    return end;
 }
 
 std::string_view pageFooter()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ namespace render {
 // The XHTML 1.0 Strict prologue, the head and the opening of the body, on
 // one line: the page text follows it at once.
 std::string_view pageHeader();
+// Where the style sheet of the header ends: rules that only some pages need
+// go in there.
+std::size_t styleSheetEnd();
 std::string_view pageFooter();
 
 // The title bar and box that open a code block, headed by the Code caption.

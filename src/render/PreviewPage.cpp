@@ -247,7 +247,9 @@ std::string previewPage(std::string_view editorText, const PreviewCaptions &capt
     WorkingText page(joined({pageHeader(), editorText, "\r\n"}), sizeLimit);
     convert(page, captions);
     // Fields last, so that the chain sees a field's braces as the text it is.
-    WorkingText shown(showFields(page.text(), sizeLimit), sizeLimit);
+    // The header comes out of the chain as it went in (no pattern of the chain
+    // starts in it), so its style sheet ends where it did.
+    WorkingText shown(showFields(page.text(), styleSheetEnd(), sizeLimit), sizeLimit);
     shown.append(pageFooter());
     return shown.release();
 }

@@ -1,6 +1,7 @@
 #include "WordSplitter.h"
 
 #include "render/DialectTagMatch.h"
+#include "render/FieldSyntax.h"
 
 namespace spell {
 namespace {
@@ -116,6 +117,26 @@ qsizetype codeBlockEnd(QStringView text, qsizetype from, const render::DialectTa
     return -1;
 }
 
+// Leaves out the words of field names, which the copy replaces; a field's
+// default goes into the copy, so its words stay. Both lists are in order.
+void dropFieldNames(QStringView text, std::vector<WordSpan> &words)
+{
+    std::vector<WordSpan> names;
+    render::forEachFieldPiece(utf16(text), [&](const render::FieldPiece &piece) {
+        if (piece.kind == render::FieldPiece::Kind::Field)
+            names.push_back({qsizetype(piece.nameBegin), qsizetype(piece.nameEnd - piece.nameBegin)});
+    });
+    auto name = names.cbegin();
+    std::size_t kept = 0;
+    for (const WordSpan &word : words) {
+        while (name != names.cend() && name->start + name->length <= word.start)
+            ++name;
+        if (name == names.cend() || word.start < name->start)
+            words[kept++] = word;
+    }
+    words.resize(kept);
+}
+
 } // namespace
 
 SplitWords splitWords(QStringView text, const render::DialectTag *openCode)
@@ -131,7 +152,7 @@ SplitWords splitWords(QStringView text, const render::DialectTag *openCode)
         if (split.openCode) {
             i = codeBlockEnd(text, i, *split.openCode);
             if (i < 0)
-                return split;
+                break;
             split.openCode = nullptr;
             continue;
         }
@@ -154,6 +175,7 @@ SplitWords splitWords(QStringView text, const render::DialectTag *openCode)
         ++i;
     }
     endRun(text.size());
+    dropFieldNames(text, split.words);
     return split;
 }
 

@@ -10,7 +10,9 @@
 
 // The words of a text that the dictionary is asked about. Markup of every
 // forum dialect with its values, what stands in a code block, links, e-mail
-// addresses, words holding digits and words in capitals are never words.
+// addresses, words holding digits, words in capitals and the names of fields
+// are never words; a field's default is text like any other. The editor's
+// underlines and the forum's spelling report both take their words here.
 // Elisions and compounds ("l'équipe", "c'est-à-dire", "don't") are one word,
 // with a straight or a typographic apostrophe.
 namespace spell {

@@ -1,5 +1,6 @@
 #include "editor/EditorHighlighter.h"
 #include "DamagedDictionary.h"
+#include "FieldSpellingRows.h"
 
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -34,8 +35,10 @@ private slots:
     void damagedDictionaryTurnsCheckingOff();
     void megabyteLine();
     void misspelledWordAtAPosition();
-    void fieldsColouredAndNotSpellChecked_data();
-    void fieldsColouredAndNotSpellChecked();
+    void fieldsColoured_data();
+    void fieldsColoured();
+    void fieldNamesUncheckedDefaultsChecked_data() { addFieldSpellingRows(); }
+    void fieldNamesUncheckedDefaultsChecked();
 
 private:
     void addColumns();
@@ -312,7 +315,7 @@ void EditorHighlighterTest::misspelledWordAtAPosition()
     QVERIFY2(suggestions.contains(u"faute"_qs), qPrintable(suggestions.join(u", ")));
 }
 
-void EditorHighlighterTest::fieldsColouredAndNotSpellChecked_data()
+void EditorHighlighterTest::fieldsColoured_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
@@ -328,7 +331,7 @@ void EditorHighlighterTest::fieldsColouredAndNotSpellChecked_data()
                                           << QStringList{};
 }
 
-void EditorHighlighterTest::fieldsColouredAndNotSpellChecked()
+void EditorHighlighterTest::fieldsColoured()
 {
     QFETCH(QString, language);
     QFETCH(QString, text);
@@ -337,6 +340,14 @@ void EditorHighlighterTest::fieldsColouredAndNotSpellChecked()
     Highlighted highlighted(*m_session, language, text);
     QCOMPARE(::coloured(highlighted.document), coloured);
     QCOMPARE(::underlined(highlighted.document), underlined);
+}
+
+void EditorHighlighterTest::fieldNamesUncheckedDefaultsChecked()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, misspelled);
+    Highlighted highlighted(*m_session, u"fr_FR"_qs, text);
+    QCOMPARE(underlined(highlighted.document), misspelled);
 }
 
 QTEST_MAIN(EditorHighlighterTest)

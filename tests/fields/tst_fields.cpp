@@ -308,6 +308,8 @@ void FieldsTest::namesForANewField_data()
     QTest::newRow("Greek") << "όνομα" << true << "{{όνομα}}";
     QTest::newRow("40 characters") << QString(40, u'x') << true << "{{" + QString(40, u'x') + "}}";
     QTest::newRow("41 characters") << QString(41, u'x') << false << "";
+    QTest::newRow("40 characters, spaces around")
+        << u' ' + QString(40, u'x') + u' ' << true << "{{" + QString(40, u'x') + "}}";
     QTest::newRow("empty") << "" << false << "";
     QTest::newRow("spaces only") << "   " << false << "";
     QTest::newRow("bar") << "a|b" << false << "";

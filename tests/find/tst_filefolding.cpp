@@ -44,27 +44,21 @@ void FileFoldingTest::bytesFoldAsTheirText_data()
     QTest::newRow("Windows-1252 in a link") << QByteArray("[url=\xe9]ici[/url] \xc3\xa9t\xc3\xa9")
                                             << QByteArray("ici a\xc2\xa9ta\xc2\xa9");
     QTest::newRow("colour") << QByteArray("[#FF0000]rouge[/#FF0000] [#FF0000123]") << QByteArray("rouge [#ff0000123]");
-    // The longest tag is counted in characters of the text, as the editor
-    // holds it, not in bytes.
+    // A tag is markup however long its value, in every encoding; one left
+    // unclosed is text.
+    const QByteArray longPath = repeated("e", 600);
     QTest::newRow("long link of accents")
-        << QByteArray("[url=" + repeated(eAcute, 506) + "]ici[/url]") << QByteArray("ici");
-    QTest::newRow("too long link of accents")
-        << QByteArray("[url=" + repeated(eAcute, 507) + "]ici[/url]")
-        << QByteArray("[url=" + repeated("e", 507) + "]ici");
+        << QByteArray("[url=" + repeated(eAcute, 600) + "]ici[/url]") << QByteArray("ici");
     QTest::newRow("long link of wide characters")
-        << QByteArray("[url=" + repeated(clef, 253) + "]ici[/url]") << QByteArray("ici");
-    QTest::newRow("too long link of wide characters")
-        << QByteArray("[url=" + repeated(clef, 254) + "]ici[/url]")
-        << QByteArray("[url=" + repeated(clef, 254) + "]ici");
+        << QByteArray("[url=" + repeated(clef, 600) + "]ici[/url]") << QByteArray("ici");
     QTest::newRow("long link in Windows-1252")
-        << QByteArray("[url=" + repeated("\xe9", 506) + "]ici[/url]") << QByteArray("ici");
-    QTest::newRow("too long link in Windows-1252")
-        << QByteArray("[url=" + repeated("\xe9", 507) + "]ici[/url]")
-        << QByteArray("[url=" + repeated("e", 507) + "]ici");
-    // Each of these bytes is a character of its own there, not part of one.
-    QTest::newRow("too long link of euro signs in Windows-1252")
-        << QByteArray("[url=" + repeated("\x80", 507) + "]ici[/url]")
-        << QByteArray("[url=" + repeated("\xe2\x82\xac", 507) + "]ici");
+        << QByteArray("[url=" + repeated("\xe9", 600) + "]ici[/url]") << QByteArray("ici");
+    QTest::newRow("long link of euro signs in Windows-1252")
+        << QByteArray("[url=" + repeated("\x80", 600) + "]ici[/url]") << QByteArray("ici");
+    QTest::newRow("long link left unclosed")
+        << QByteArray("[url=" + repeated(eAcute, 600) + " ici") << QByteArray("[url=" + longPath + " ici");
+    QTest::newRow("long tag in angle brackets")
+        << QByteArray("<a href=\"" + longPath + "\">ici</a>") << QByteArray("ici");
     // A paragraph separator ends the line a value must keep to, as in the
     // editor.
     QTest::newRow("paragraph separator in a link") << QByteArray("[url=a\xe2\x80\xa9" "b]ici[/url]")

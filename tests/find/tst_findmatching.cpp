@@ -50,6 +50,12 @@ void FindMatchingTest::matching_data()
     row("text: link address", u"Sujet"_qs, "[url=http://exemple.fr]ici[/url]", u"exemple"_qs, false);
     row("text: short colour", u"Sujet"_qs, "[#FF0000]alerte[/#FF0000]", u"ff0000"_qs, false);
     row("text: quote author", u"Sujet"_qs, "[quote=\"Jean\"]non[/quote]", u"jean"_qs, false);
+    const QByteArray longLink = "[url=https://exemple.fr/" + QByteArray(600, 'a') + "]ici[/url]";
+    row("text: long link, its tag", u"Sujet"_qs, longLink, u"url"_qs, false);
+    row("text: long link, its address", u"Sujet"_qs, longLink, u"https"_qs, false);
+    row("text: long link, its text", u"Sujet"_qs, longLink, u"ici"_qs, true, u"ici"_qs);
+    row("text: unclosed link is text", u"Sujet"_qs, "[url=https://exemple.fr voir la suite", u"url"_qs, true,
+        u"url"_qs);
     row("text: number in brackets", u"Sujet"_qs, "voir [1]", u"[1]"_qs, true, u"[1]"_qs);
     // Typographic quotes make a phrase.
     const QByteArray password = "Changez le mot de passe.";
@@ -62,6 +68,12 @@ void FindMatchingTest::matching_data()
     row("single guillemets", u"Sujet"_qs, password, u"\u2039le mot\u203a changez"_qs, true, u"Changez"_qs);
     row("reversed guillemets", u"Sujet"_qs, password, u"\u00bbpasse mot\u00ab"_qs, false);
     row("quote left open", u"Sujet"_qs, password, u"\u00abde pas"_qs, true, u"de pas"_qs);
+    // Any double quote closes what any double quote opened.
+    row("closed by a low quote", u"Sujet"_qs, password, u"\"mot de\u201e passe"_qs, true, u"mot de"_qs);
+    row("guillemet closed by a straight quote", u"Sujet"_qs, password, u"\u00abmot de\" passe"_qs, true,
+        u"mot de"_qs);
+    row("curly quote closed by a guillemet", u"Sujet"_qs, password, u"\u201cde passe\u00bb mot"_qs, true,
+        u"mot"_qs);
     // Tags that start a line, an item or a block part words.
     row("line break: phrase", u"Sujet"_qs, "Bonjour<br>merci", u"\"bonjour merci\""_qs, true, u"Bonjour<br>merci"_qs);
     row("line break: glued", u"Sujet"_qs, "Bonjour<br />merci", u"jourmer"_qs, false);

@@ -103,6 +103,16 @@ void FieldSyntaxTest::findsFields_data()
     QTest::newRow("40 characters outside the BMP")
         << "{{" + fortyOutsideTheBmp + "}}" << QStringList{"{{" + fortyOutsideTheBmp + "}} => " + fortyOutsideTheBmp};
     QTest::newRow("41 characters") << "{{" + fortyLetters + "b}}" << QStringList{};
+    // The spaces around a name do not count; those inside do.
+    QTest::newRow("40 characters, spaces around")
+        << "{{ " + fortyLetters + " }}" << QStringList{"{{ " + fortyLetters + " }} => " + fortyLetters};
+    const QString fortyWithASpace = QString(19, u'a') + u' ' + QString(20, u'a');
+    QTest::newRow("40 characters with a space inside, spaces around a default")
+        << "{{  " + fortyWithASpace + "  |x}}"
+        << QStringList{"{{  " + fortyWithASpace + "  |x}} => " + fortyWithASpace + "|x"};
+    QTest::newRow("40 characters outside the BMP, spaces around")
+        << "{{   " + fortyOutsideTheBmp + " }}"
+        << QStringList{"{{   " + fortyOutsideTheBmp + " }} => " + fortyOutsideTheBmp};
     QTest::newRow("41 characters outside the BMP") << "{{" + fortyOutsideTheBmp + "\U00010400}}" << QStringList{};
     QTest::newRow("unclosed") << "{{pseudo" << QStringList{};
     QTest::newRow("half closed") << "{{pseudo} et {b}" << QStringList{};

@@ -237,31 +237,39 @@ void PreviewPageTest::stopsAtTheSizeBound()
 void PreviewPageTest::showsFieldsInAMarkedSpan_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("page");
     const QByteArray br = "<br>\r\n";
+    // The span's style is in the page exactly when a span is.
     QTest::newRow("field") << QByteArray("Bonjour {{pseudo}} !")
-                           << "Bonjour <span class=\"field\">{{pseudo}}</span> !" + br;
+                           << expectedPageWithFields("Bonjour <span class=\"field\">{{pseudo}}</span> !" + br);
     QTest::newRow("default left out") << QByteArray("{{ pseudo |[b]membre[/b]}}")
-                                      << "<span class=\"field\">{{pseudo}}</span>" + br;
-    QTest::newRow("in bold") << QByteArray("[b]{{nom}}[/b]") << "<b><span class=\"field\">{{nom}}</span></b>" + br;
-    QTest::newRow("link address and text") << QByteArray("[url={{lien}}]{{titre}}[/url]")
-                                           << "<a href=\"{{lien}}\"><span class=\"field\">{{titre}}</span></a>" + br;
+                                      << expectedPageWithFields("<span class=\"field\">{{pseudo}}</span>" + br);
+    QTest::newRow("in bold") << QByteArray("[b]{{nom}}[/b]")
+                             << expectedPageWithFields("<b><span class=\"field\">{{nom}}</span></b>" + br);
+    QTest::newRow("link address and text")
+        << QByteArray("[url={{lien}}]{{titre}}[/url]")
+        << expectedPageWithFields("<a href=\"{{lien}}\"><span class=\"field\">{{titre}}</span></a>" + br);
     QTest::newRow("bare link") << QByteArray("[url]{{lien}}[/url]")
-                               << "<a href=\"{{lien}}\"><span class=\"field\">{{lien}}</span></a>" + br;
+                               << expectedPageWithFields("<a href=\"{{lien}}\"><span class=\"field\">{{lien}}</span></a>" + br);
+    QTest::newRow("only in a link address, no span")
+        << QByteArray("[url={{ lien|x}}]ici[/url]") << expectedPage("<a href=\"{{lien}}\">ici</a>" + br);
     QTest::newRow("less-than sign in the text") << QByteArray("a < b {{x}}")
-                                                << "a < b <span class=\"field\">{{x}}</span>" + br;
-    QTest::newRow("non-Latin name") << QByteArray("{{\xd0\xb8\xd0\xbc\xd1\x8f}}")
-                                    << "<span class=\"field\">{{\xd0\xb8\xd0\xbc\xd1\x8f}}</span>" + br;
-    QTest::newRow("escape") << QByteArray("\\{{pseudo}} {{a}}") << "{{pseudo}} <span class=\"field\">{{a}}</span>" + br;
-    QTest::newRow("escape without fields") << QByteArray("\\{{pseudo}}") << "\\{{pseudo}}" + br;
-    QTest::newRow("not fields") << QByteArray("{{}} {x} {{a.b}}") << "{{}} {x} {{a.b}}" + br;
+                                                << expectedPageWithFields("a < b <span class=\"field\">{{x}}</span>" + br);
+    QTest::newRow("non-Latin name")
+        << QByteArray("{{\xd0\xb8\xd0\xbc\xd1\x8f}}")
+        << expectedPageWithFields("<span class=\"field\">{{\xd0\xb8\xd0\xbc\xd1\x8f}}</span>" + br);
+    QTest::newRow("escape") << QByteArray("\\{{pseudo}} {{a}}")
+                            << expectedPageWithFields("{{pseudo}} <span class=\"field\">{{a}}</span>" + br);
+    QTest::newRow("escape without fields") << QByteArray("\\{{pseudo}}") << expectedPage("\\{{pseudo}}" + br);
+    QTest::newRow("not fields") << QByteArray("{{}} {x} {{a.b}}") << expectedPage("{{}} {x} {{a.b}}" + br);
+    QTest::newRow("no field") << QByteArray("Bonjour") << expectedPage("Bonjour" + br);
 }
 
 void PreviewPageTest::showsFieldsInAMarkedSpan()
 {
     QFETCH(QByteArray, text);
-    QFETCH(QByteArray, body);
-    QCOMPARE(preview(text), expectedPage(body));
+    QFETCH(QByteArray, page);
+    QCOMPARE(preview(text), page);
 }
 
 void PreviewPageTest::markingFieldsStopsAtTheSizeBound()

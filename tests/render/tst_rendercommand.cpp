@@ -63,6 +63,9 @@ void RenderCommandTest::convertsStandardInput_data()
     QTest::newRow("utf-8 text beyond Windows-1252")
         << QStringList{"preview"} << QByteArray("\xD0\x96 \xE2\x82\xAC \xC3\xA9")
         << expectedPage("&#1046; \x80 \xE9<br>\r\n");
+    QTest::newRow("a field, with its style")
+        << QStringList{"preview"} << QByteArray("Bonjour {{pseudo|toi}}")
+        << expectedPageWithFields("Bonjour <span class=\"field\">{{pseudo}}</span><br>\r\n");
     QTest::newRow("captions given")
         << QStringList{"preview", "--quote-caption", "Cit\xC3\xA9", "--code-caption", "\xD0\x9A\xD0\xBE\xD0\xB4"}
         << QByteArray("[code]c[/code][quote]q[/quote]")

@@ -1,3 +1,4 @@
+#include "FieldSpellingRows.h"
 #include "FolderSnapshot.h"
 #include "spell/SpellingReport.h"
 
@@ -15,6 +16,8 @@ private slots:
     void initTestCase();
     void reportOfAForumFolder();
     void acceptedWordsAreNoMistakes();
+    void fieldNamesUncheckedDefaultsChecked_data() { addFieldSpellingRows(); }
+    void fieldNamesUncheckedDefaultsChecked();
     void progressAndCancel();
 
 private:
@@ -94,6 +97,20 @@ void SpellingReportTest::acceptedWordsAreNoMistakes()
         {u"l'erreurr"_qs, 1, {u"deux"_qs}},
     };
     QCOMPARE(wordsOf(report), expected);
+}
+
+void SpellingReportTest::fieldNamesUncheckedDefaultsChecked()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, misspelled);
+    const spellingreport::Report report = spellingreport::start({{u"t"_qs, text}}, m_check).result();
+    QStringList words;
+    for (const spellingreport::Entry &entry : report.words)
+        words.append(entry.word);
+    // The report lists its words by count and name, not in the text's order.
+    words.sort();
+    misspelled.sort();
+    QCOMPARE(words, misspelled);
 }
 
 void SpellingReportTest::progressAndCancel()

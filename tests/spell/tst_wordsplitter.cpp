@@ -48,6 +48,8 @@ void WordSplitterTest::words_data()
                                  << QStringList{u"gras"_qs, u"rouge"_qs, u"vert"_qs};
     QTest::newRow("link tag and its value") << u"[url=http://exemple.fr/chemin]le lien[/url]"_qs
                                             << QStringList{u"le"_qs, u"lien"_qs};
+    QTest::newRow("long link tag") << u"[url=http://exemple.fr/"_qs + QString(600, u'a') + u"]le lien[/url]"_qs
+                                   << QStringList{u"le"_qs, u"lien"_qs};
     QTest::newRow("angle tags") << u"<gras>fort</gras> <a href=\"x\">ici</a>"_qs
                                 << QStringList{u"fort"_qs, u"ici"_qs};
     QTest::newRow("brackets that are no tags") << u"[voir plus bas] <Important>"_qs
@@ -66,6 +68,8 @@ void WordSplitterTest::words_data()
     QTest::newRow("digits") << u"le 3ème mp3 x86 12-15 mot_clé"_qs << QStringList{u"le"_qs};
     QTest::newRow("capitals") << u"HTML, FAQ et ÉTÉ mais Paris"_qs << QStringList{u"et"_qs, u"mais"_qs, u"Paris"_qs};
     QTest::newRow("elided capitals") << u"l'ÉTÉ L'équipe"_qs << QStringList{u"L'équipe"_qs};
+    QTest::newRow("field names, not defaults") << u"{{pseudo}} et {{ nom du forum |cher forum}}"_qs
+                                               << QStringList{u"et"_qs, u"cher"_qs, u"forum"_qs};
     QTest::newRow("letters beyond the BMP") << u"a\U0001D400b c"_qs << QStringList{u"a\U0001D400b"_qs, u"c"_qs};
 }
 
