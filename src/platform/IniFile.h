@@ -5,11 +5,10 @@
 
 #include <optional>
 
-// A settings file in the classic INI layout. Every call reads or rewrites the
-// file itself; nothing is cached, so two objects on one file always agree.
-// Section and key names match without regard to case, and a key keeps the
-// spelling of its first write. Lines it does not understand are kept as they
-// are when the file is rewritten. Writes are atomic and throw FileError.
+// A settings file in the classic INI layout (see IniDocument). Every call
+// reads or rewrites the file itself; nothing is cached, so two objects on one
+// file always agree. A missing or unreadable file reads as empty. Writes are
+// atomic and throw FileError.
 class IniFile
 {
 public:
