@@ -11,6 +11,16 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// At most kMaxValueLength UTF-16 units, without halving a character that
+// takes two.
+QString cutValue(const QString &value)
+{
+    qsizetype length = std::min(value.size(), kMaxValueLength);
+    if (length < value.size() && value[length - 1].isHighSurrogate())
+        --length;
+    return value.left(length);
+}
+
 } // namespace
 
 IniDocument::Line IniDocument::parseLine(const QString &text)
@@ -82,7 +92,7 @@ qsizetype IniDocument::findKey(const QString &section, const QString &key) const
 QString IniDocument::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const qsizetype index = findKey(section, key);
-    return index < 0 ? defaultValue : m_lines[index].value.left(kMaxValueLength);
+    return index < 0 ? defaultValue : cutValue(m_lines[index].value);
 }
 
 bool IniDocument::valueExists(const QString &section, const QString &key) const

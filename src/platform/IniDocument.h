@@ -25,7 +25,8 @@ public:
     // Every line ended with CR LF, in the encoding the bytes were read in.
     std::string serialise() const;
 
-    // The value with surrounding blanks removed, at most 2047 characters.
+    // The value with surrounding blanks removed, at most 2047 characters
+    // (UTF-16 units), one less where the cut would halve a character.
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     bool valueExists(const QString &section, const QString &key) const;
     // Section names in document order, each once.

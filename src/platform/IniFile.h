@@ -16,7 +16,8 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // The value with surrounding blanks removed, at most 2047 characters.
+    // The value with surrounding blanks removed, at most 2047 characters
+    // (see IniDocument::readString).
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     // Decimal, or hexadecimal with "$" or "0x"; anything else gives the default.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
