@@ -12,13 +12,15 @@
 // Any editor text, markup or not, gives a page or a clean refusal.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // A small bound keeps the runs fast; the refusal path is the same one.
-    constexpr std::size_t kSizeLimit = 1 << 20;
+    // A few nested links outgrow this bound, so the refusal is reached
+    // often and cheaply; the unit tests refuse at the program's own bound.
+    constexpr std::size_t kSizeLimit = 16 * 1024;
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     std::string page;
     try {
         page = render::previewPage(text, render::PreviewCaptions{}, kSizeLimit);
-    } catch (const render::PageTooLarge &) {
+    } catch (const render::PageTooLarge &refusal) {
+        require(refusal.limit() == kSizeLimit, "a refusal names the bound it kept");
         return 0;
     }
     require(page.size() <= kSizeLimit, "the page stays within its size bound");

@@ -2,107 +2,24 @@
 
 #include "FileError.h"
 #include "FileIO.h"
-#include "TextCodec.h"
+#include "IniDocument.h"
 
 namespace {
 
-constexpr qsizetype kMaxValueLength = 2047;
-
-struct Line {
-    QString text;
-    QString section;   // set on section lines
-    QString key;       // set on key lines
-    QString value;
-    bool isSection = false;
-    bool isKey = false;
-};
-
-struct Document {
-    QList<Line> lines;
-    textcodec::Encoding encoding = textcodec::Encoding::Windows1252;
-    bool existed = false;
-};
-
-Line parseLine(const QString &text)
+IniDocument readDocument(const QString &path)
 {
-    Line line;
-    line.text = text;
-    const QString trimmed = text.trimmed();
-    if (trimmed.startsWith(u'[')) {
-        const qsizetype close = trimmed.indexOf(u']');
-        line.isSection = true;
-        line.section = (close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1)).trimmed();
-        return line;
-    }
-    if (trimmed.startsWith(u';'))
-        return line;
-    const qsizetype eq = text.indexOf(u'=');
-    if (eq < 0)
-        return line;
-    line.key = text.left(eq).trimmed();
-    line.value = text.mid(eq + 1).trimmed();
-    line.isKey = !line.key.isEmpty();
-    return line;
-}
-
-Document readDocument(const QString &path)
-{
-    Document doc;
     QByteArray bytes;
     try {
         bytes = fileio::readAll(path);
     } catch (const FileError &) {
-        return doc;
+        return {};
     }
-    doc.existed = true;
-    const auto decoded = textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
-    doc.encoding = decoded.encoding;
-    QString text = QString::fromStdString(decoded.utf8);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    QStringList rows = text.split(u'\n');
-    if (!rows.isEmpty() && rows.last().isEmpty())
-        rows.removeLast();
-    for (const QString &row : rows)
-        doc.lines.append(parseLine(row));
-    return doc;
+    return IniDocument::parse(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
-bool sameName(const QString &a, const QString &b)
+void writeDocument(const QString &path, const IniDocument &doc)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// Index of the first line of the first section named `section`, or -1.
-qsizetype findSection(const Document &doc, const QString &section)
-{
-    for (qsizetype i = 0; i < doc.lines.size(); ++i)
-        if (doc.lines[i].isSection && sameName(doc.lines[i].section, section))
-            return i;
-    return -1;
-}
-
-const Line *findKey(const Document &doc, const QString &section, const QString &key, qsizetype *index = nullptr)
-{
-    const qsizetype start = findSection(doc, section);
-    if (start < 0)
-        return nullptr;
-    for (qsizetype i = start + 1; i < doc.lines.size() && !doc.lines[i].isSection; ++i) {
-        if (doc.lines[i].isKey && sameName(doc.lines[i].key, key)) {
-            if (index)
-                *index = i;
-            return &doc.lines[i];
-        }
-    }
-    return nullptr;
-}
-
-void writeDocument(const QString &path, const Document &doc)
-{
-    QString text;
-    for (const Line &line : doc.lines)
-        text += line.text + QStringLiteral("\r\n");
-    const std::string bytes = textcodec::encode(text.toStdString(), doc.encoding);
+    const std::string bytes = doc.serialise();
     fileio::writeAtomically(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
 }
 
@@ -112,9 +29,7 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const Document doc = readDocument(m_path);
-    const Line *line = findKey(doc, section, key);
-    return line ? line->value.left(kMaxValueLength) : defaultValue;
+    return readDocument(m_path).readString(section, key, defaultValue);
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
@@ -124,64 +39,32 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
 
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
-    return findKey(readDocument(m_path), section, key) != nullptr;
+    return readDocument(m_path).valueExists(section, key);
 }
 
 QStringList IniFile::sections() const
 {
-    QStringList names;
-    for (const Line &line : readDocument(m_path).lines) {
-        if (!line.isSection)
-            continue;
-        const bool known = std::any_of(names.cbegin(), names.cend(),
-                                       [&](const QString &n) { return sameName(n, line.section); });
-        if (!known)
-            names.append(line.section);
-    }
-    return names;
+    return readDocument(m_path).sections();
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    Document doc = readDocument(m_path);
-    qsizetype keyIndex = -1;
-    if (const Line *line = findKey(doc, section, key, &keyIndex)) {
-        doc.lines[keyIndex].text = line->key + u'=' + value;
-    } else {
-        const qsizetype start = findSection(doc, section);
-        if (start < 0) {
-            if (!doc.lines.isEmpty() && !doc.lines.last().text.trimmed().isEmpty())
-                doc.lines.append(parseLine(QString()));
-            doc.lines.append(parseLine(u'[' + section + u']'));
-            doc.lines.append(parseLine(key + u'=' + value));
-        } else {
-            // After the section's last non-blank line, before any blank gap.
-            qsizetype insertAt = start + 1;
-            for (qsizetype i = start + 1; i < doc.lines.size() && !doc.lines[i].isSection; ++i)
-                if (!doc.lines[i].text.trimmed().isEmpty())
-                    insertAt = i + 1;
-            doc.lines.insert(insertAt, parseLine(key + u'=' + value));
-        }
-    }
-
+    IniDocument doc = readDocument(m_path);
+    doc.writeString(section, key, value);
     writeDocument(m_path, doc);
 }
 
 void IniFile::removeKey(const QString &section, const QString &key)
 {
-    Document doc = readDocument(m_path);
-    qsizetype keyIndex = -1;
-    if (!findKey(doc, section, key, &keyIndex))
-        return;
-    doc.lines.removeAt(keyIndex);
-    writeDocument(m_path, doc);
+    IniDocument doc = readDocument(m_path);
+    if (doc.removeKey(section, key))
+        writeDocument(m_path, doc);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
 {
     writeString(section, key, QString::number(value));
 }
-
 std::optional<int> IniFile::parseInteger(const QString &text)
 {
     QString digits = text.trimmed();

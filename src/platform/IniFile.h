@@ -5,11 +5,10 @@
 
 #include <optional>
 
-// A settings file in the classic INI layout. Every call reads or rewrites the
-// file itself; nothing is cached, so two objects on one file always agree.
-// Section and key names match without regard to case, and a key keeps the
-// spelling of its first write. Lines it does not understand are kept as they
-// are when the file is rewritten. Writes are atomic and throw FileError.
+// A settings file in the classic INI layout (see IniDocument). Every call
+// reads or rewrites the file itself; nothing is cached, so two objects on one
+// file always agree. A missing or unreadable file reads as empty. Writes are
+// atomic and throw FileError.
 class IniFile
 {
 public:
@@ -17,7 +16,8 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // The value with surrounding blanks removed, at most 2047 characters.
+    // The value with surrounding blanks removed, at most 2047 characters
+    // (see IniDocument::readString).
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     // Decimal, or hexadecimal with "$" or "0x"; anything else gives the default.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;

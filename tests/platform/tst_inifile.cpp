@@ -56,6 +56,9 @@ void IniFileTest::readsValues_data()
     QTest::newRow("lone CR line ends") << QByteArray("[S]\rk=v\r") << "S" << "k" << "v";
     QTest::newRow("value cut at 2047") << QByteArray("[S]\nk=" + QByteArray(3000, 'x') + "\n") << "S" << "k"
                                        << QString(2047, u'x');
+    // The cut falls inside an emoji, which takes two UTF-16 units.
+    QTest::newRow("cut keeps a character whole")
+        << QByteArray("[S]\nk=" + QByteArray(2046, 'x') + "\xf0\x9f\x98\x80y\n") << "S" << "k" << QString(2046, u'x');
 }
 
 void IniFileTest::readsValues()
