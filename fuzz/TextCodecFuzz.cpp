@@ -17,6 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(textcodec::encode(decoded.utf8, decoded.encoding, &used) == bytes, "decode then encode gives the bytes");
     require(used == decoded.encoding, "written in the encoding it was read in");
 
+    // Any text without a zero character goes through UTF-16 and back whole.
+    if (decoded.utf8.find('\0') == std::string::npos) {
+        for (const auto order : {textcodec::Encoding::Utf16Le, textcodec::Encoding::Utf16Be}) {
+            const textcodec::DecodedText again = textcodec::decode(textcodec::encode(decoded.utf8, order));
+            require(again.encoding == order && again.utf8 == decoded.utf8 && !again.unknownEncoding,
+                    "UTF-16 with its mark reads back as the text written");
+        }
+    }
+
     const std::string references = textcodec::toWindows1252WithReferences(decoded.utf8);
     require(decoded.encoding != textcodec::Encoding::Windows1252 || references == bytes,
             "Windows-1252 text needs no character reference");

@@ -89,6 +89,7 @@ void TForm1::connectEvents()
     });
     connect(&m_openText, &OpenText::modified, Canned2, [this] { Canned2->document()->setModified(true); });
     connect(&m_openText, &OpenText::clean, Canned2, [this] { Canned2->document()->setModified(false); });
+    connect(&m_openText, &OpenText::readOnlyChanged, this, [this] { updateControlStates(); });
     for (auto signal : {&OpenText::opened, &OpenText::closed})
         connect(&m_openText, signal, this, [this] {
             updateControlStates();

@@ -15,9 +15,9 @@ void TForm1::addFieldEntries(QMenu *menu)
     menu->addSeparator();
     QMenu *fieldMenu = menu->addMenu(LocalText(uitext::InsererChamp));
     fieldMenu->setObjectName(QStringLiteral("InsertFieldMenu"));
-    const bool editing = commandRules().editing() && !Canned2->isReadOnly();
-    fieldMenu->menuAction()->setEnabled(editing);
-    if (!editing)
+    const bool changing = commandRules().changingText();
+    fieldMenu->menuAction()->setEnabled(changing);
+    if (!changing)
         return;
     // The entries are made as the submenu opens: the forum's texts, read
     // meanwhile from here, may have given more names by then.

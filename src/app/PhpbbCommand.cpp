@@ -26,7 +26,8 @@ void TForm1::Button6Click()
         request.type = needed ? DialogType::Warning : DialogType::Information;
         request.buttons = needed ? QList<ModalResult>{mrOk, mrCancel} : QList<ModalResult>{mrOk};
         const int answer = dialogs().messageBox(this, request);
-        if (!needed || answer != mrOk)
+        // A read-only text is shown as it is.
+        if (!needed || answer != mrOk || openText().isReadOnly())
             return;
         setEditorText(QString::fromStdString(render::normalizeForPhpbb(text, counts)));
     });

@@ -5,6 +5,7 @@
 #include "platform/FileError.h"
 #include "spell/LanguageChoices.h"
 #include "spell/SpellingSession.h"
+#include "store/CommandRules.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -59,6 +60,7 @@ void TForm1::addSpellingEntries(QMenu *menu, const QPoint &position)
         const QStringList suggestions = m_spelling->suggestions(language, word->word);
         for (const QString &suggestion : suggestions) {
             auto *entry = new QAction(caption(suggestion), menu);
+            entry->setEnabled(commandRules().changingText());
             connect(entry, &QAction::triggered, this, [this, word = *word, suggestion] {
                 guarded([&] {
                     QTextCursor cursor(Canned2->document());

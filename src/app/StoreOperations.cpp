@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,6 +87,9 @@ void TForm1::showFile(const QString &title, const QString &subcat)
 {
     // Read first: a file that cannot be read leaves the editor as it was.
     loadEditorText(m_openText.open(m_store.currentFolder(), m_store.currentForum(), title, subcat));
+    if (m_openText.takeReadOnlyNotice())
+        tell(LocalText(uitext::LectureSeule).arg(QFileInfo(m_openText.shownPath()).fileName()),
+             DialogType::Information);
 }
 
 void TForm1::leaveOpenText(Leaving how)
@@ -122,8 +126,12 @@ void TForm1::UpdateSubcatControls()
     const QString title = m_openText.title();
     if (!FillSubcatList(title) && m_openText.showsSubcat()) {
         // The shown subcategory has gone: the editor keeps its text, which
-        // goes to the main file when it is written back.
-        m_openText.adopt({});
+        // goes to the main file when it is written back; a read-only text
+        // goes nowhere, and the main file is shown.
+        if (m_openText.isReadOnly())
+            showFile(title);
+        else
+            m_openText.adopt({});
     }
 }
 
@@ -135,6 +143,7 @@ void TForm1::updateControlStates()
     Button2->setEnabled(rules.subcatDelete());
     Button4->setEnabled(rules.subcatRename());
     Canned2->setEnabled(rules.editing());
+    Canned2->setReadOnly(!rules.changingText());
     BBCode->setEnabled(rules.tagging());
 }
 

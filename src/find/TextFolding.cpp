@@ -268,6 +268,11 @@ std::string fold(QStringView text, std::vector<SourceSpan> &sources)
 std::string foldFile(std::string_view bytes)
 {
     std::string out;
+    // UTF-16 is rare: decoded to UTF-8 first, as the editor decodes it.
+    if (textcodec::startsWithUtf16Mark(bytes)) {
+        foldText<false, true>(Utf8Units(textcodec::decode(bytes).utf8), out, nullptr);
+        return out;
+    }
     // Text of ASCII alone reads the same in both encodings.
     if (!foldText<false, true>(Utf8Units(bytes), out, nullptr))
         foldText<false, true>(Windows1252Units(bytes), out, nullptr);

@@ -69,6 +69,10 @@ struct UiTextKey {
     X(SecoursImpossible, "SecoursImpossible",                                                 \
       "Your text could not be kept in a rescue file either (%1). It is still in the editor: " \
       "copy it elsewhere, then close the window and answer No.")                              \
+    X(LectureSeule, "LectureSeule",                                                           \
+      "\"%1\" is not a text this program can write back: it holds zero bytes (UTF-16 without " \
+      "a byte-order mark, UTF-32 or a binary file). It is open read-only: you can copy and "  \
+      "preview it, but not edit it.")                                                         \
     X(ChercherTextes, "ChercherTextes", "Search the texts")                                   \
     X(ChercherAide, "ChercherAide", "Words or \"exact phrase\"")                              \
     X(ChercherLecture, "ChercherLecture", "Reading the texts...")                             \

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace textcodec {
 namespace {
@@ -16,6 +17,8 @@ constexpr std::array<char32_t, 32> kHighControls = {
 };
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
 // The Windows-1252 byte of a code point, or -1 when it has none.
 int codePointToWindows1252(char32_t cp)
@@ -75,6 +78,86 @@ bool utf8ToWindows1252(std::string_view utf8, std::string &out)
     return true;
 }
 
+char32_t utf16UnitAt(std::string_view bytes, size_t pos, bool bigEndian)
+{
+    const auto first = static_cast<unsigned char>(bytes[pos]);
+    const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+    return bigEndian ? char32_t(first << 8 | second) : char32_t(second << 8 | first);
+}
+
+// The text of UTF-16 bytes that follow their mark; none when they are not
+// whole UTF-16 (an odd byte, a lone surrogate) or hold a zero character,
+// which no text has.
+std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t pos = 0; pos < bytes.size(); pos += 2) {
+        char32_t cp = utf16UnitAt(bytes, pos, bigEndian);
+        if (cp == 0 || (cp >= 0xDC00 && cp <= 0xDFFF))
+            return std::nullopt;
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (pos + 4 > bytes.size())
+                return std::nullopt;
+            const char32_t low = utf16UnitAt(bytes, pos + 2, bigEndian);
+            if (low < 0xDC00 || low > 0xDFFF)
+                return std::nullopt;
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            pos += 2;
+        }
+        appendUtf8(out, cp);
+    }
+    return out;
+}
+
+void appendUtf16Unit(std::string &out, char32_t unit, bool bigEndian)
+{
+    const auto high = static_cast<char>(unit >> 8);
+    const auto low = static_cast<char>(unit & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+}
+
+std::string utf8ToUtf16(std::string_view utf8, bool bigEndian)
+{
+    std::string out(bigEndian ? kUtf16BeMark : kUtf16LeMark);
+    out.reserve(out.size() + 2 * utf8.size());
+    for (size_t pos = 0; pos < utf8.size();) {
+        char32_t cp = 0;
+        size_t len = utf8CodePointAt(utf8, pos, cp);
+        if (len == 0) {
+            // Not UTF-8: the byte as Windows-1252 takes it, as decode() would.
+            cp = windows1252CodePoint(static_cast<unsigned char>(utf8[pos]));
+            len = 1;
+        }
+        if (cp >= 0x10000) {
+            appendUtf16Unit(out, 0xD800 + ((cp - 0x10000) >> 10), bigEndian);
+            appendUtf16Unit(out, 0xDC00 + ((cp - 0x10000) & 0x3FF), bigEndian);
+        } else {
+            appendUtf16Unit(out, cp, bigEndian);
+        }
+        pos += len;
+    }
+    return out;
+}
+
+DecodedText decodeBytes(std::string_view bytes)
+{
+    if (bytes.substr(0, kBom.size()) == kBom) {
+        const std::string_view body = bytes.substr(kBom.size());
+        // A mark followed by bytes that are not UTF-8 still decodes losslessly:
+        // the invalid bytes are taken as Windows-1252 would take them.
+        if (isValidUtf8(body))
+            return {std::string(body), Encoding::Utf8Bom};
+    }
+    bool multi = false;
+    if (isValidUtf8(bytes, &multi) && multi)
+        return {std::string(bytes), Encoding::Utf8};
+    return {windows1252ToUtf8(bytes), Encoding::Windows1252};
+}
+
 } // namespace
 
 char32_t windows1252CodePoint(unsigned char byte)
@@ -128,19 +211,22 @@ bool isValidUtf8(std::string_view bytes, bool *hasMultiByte)
     return true;
 }
 
+bool startsWithUtf16Mark(std::string_view bytes)
+{
+    const std::string_view mark = bytes.substr(0, kUtf16LeMark.size());
+    return mark == kUtf16LeMark || mark == kUtf16BeMark;
+}
+
 DecodedText decode(std::string_view bytes)
 {
-    if (bytes.substr(0, kBom.size()) == kBom) {
-        const std::string_view body = bytes.substr(kBom.size());
-        // A mark followed by bytes that are not UTF-8 still decodes losslessly:
-        // the invalid bytes are taken as Windows-1252 would take them.
-        if (isValidUtf8(body))
-            return {std::string(body), Encoding::Utf8Bom};
+    if (startsWithUtf16Mark(bytes)) {
+        const bool bigEndian = bytes.substr(0, kUtf16BeMark.size()) == kUtf16BeMark;
+        if (std::optional<std::string> text = utf16ToUtf8(bytes.substr(kUtf16LeMark.size()), bigEndian))
+            return {std::move(*text), bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le};
     }
-    bool multi = false;
-    if (isValidUtf8(bytes, &multi) && multi)
-        return {std::string(bytes), Encoding::Utf8};
-    return {windows1252ToUtf8(bytes), Encoding::Windows1252};
+    DecodedText decoded = decodeBytes(bytes);
+    decoded.unknownEncoding = bytes.find('\0') != std::string_view::npos;
+    return decoded;
 }
 
 std::string encode(std::string_view utf8, Encoding preferred, Encoding *used)
@@ -156,8 +242,16 @@ std::string encode(std::string_view utf8, Encoding preferred, Encoding *used)
     }
     if (used)
         *used = preferred;
-    if (preferred == Encoding::Utf8Bom)
+    switch (preferred) {
+    case Encoding::Utf8Bom:
         return std::string(kBom) + std::string(utf8);
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        return utf8ToUtf16(utf8, preferred == Encoding::Utf16Be);
+    case Encoding::Windows1252:
+    case Encoding::Utf8:
+        break;
+    }
     return std::string(utf8);
 }
 

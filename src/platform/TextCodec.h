@@ -11,20 +11,32 @@ enum class Encoding {
     Windows1252,
     Utf8,     // UTF-8 without a byte-order mark
     Utf8Bom,  // UTF-8 with a byte-order mark, kept when written back
+    Utf16Le,  // UTF-16 with its byte-order mark (FF FE), kept when written back
+    Utf16Be,  // the same, most significant byte first (FE FF)
 };
 
 struct DecodedText {
     std::string utf8;
     Encoding encoding = Encoding::Windows1252;
+    // The bytes hold a zero byte outside UTF-16 with its mark: UTF-16 without
+    // a mark, UTF-32, or no text at all. `encoding` gives them back byte for
+    // byte, but it is not theirs: nothing typed has a right way into them.
+    bool unknownEncoding = false;
 };
 
-// UTF-8 when the bytes start with a byte-order mark, or are valid UTF-8 with at
-// least one multi-byte sequence; Windows-1252 otherwise. The five bytes that
-// Windows-1252 leaves undefined map to the C1 controls of the same value, so
-// every byte string survives a decode and encode unchanged.
+// UTF-16 when the bytes start with a UTF-16 byte-order mark and the rest is
+// whole UTF-16 without a zero character (FF FE 00 00 is UTF-32's mark).
+// Otherwise UTF-8 when the bytes start with a UTF-8 byte-order mark, or are
+// valid UTF-8 with at least one multi-byte sequence; Windows-1252 otherwise.
+// The five bytes that Windows-1252 leaves undefined map to the C1 controls of
+// the same value, so every byte string survives a decode and encode unchanged.
 DecodedText decode(std::string_view bytes);
 
-// Encodes in `preferred`; falls back to UTF-8 (without a mark) when the text
+// Whether the bytes start with a UTF-16 byte-order mark, as only UTF-16
+// files and a few binary ones do: a quick test before decode().
+bool startsWithUtf16Mark(std::string_view bytes);
+
+// Encodes in `preferred` (UTF-16 with its mark); falls back to UTF-8 (without a mark) when the text
 // holds a character that Windows-1252 cannot represent, so nothing is lost.
 // `used` receives the encoding actually written.
 std::string encode(std::string_view utf8, Encoding preferred, Encoding *used = nullptr);

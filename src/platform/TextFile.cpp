@@ -52,11 +52,10 @@ QString normalizeLineEnds(const QString &text)
     return out;
 }
 
-QString decode(const QByteArray &bytes, textcodec::Encoding *encoding)
+FileText decode(const QByteArray &bytes)
 {
     const auto decoded = textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
-    *encoding = decoded.encoding;
-    return normalizeLineEnds(QString::fromStdString(decoded.utf8));
+    return {normalizeLineEnds(QString::fromStdString(decoded.utf8)), decoded.encoding, decoded.unknownEncoding};
 }
 
 QByteArray encode(const QString &text, textcodec::Encoding encoding)
@@ -68,8 +67,7 @@ QByteArray encode(const QString &text, textcodec::Encoding encoding)
 QString load(const QString &path)
 {
     checkSize(path);
-    textcodec::Encoding encoding;
-    return decode(fileio::readAll(path), &encoding);
+    return decode(fileio::readAll(path)).text;
 }
 
 void save(const QString &path, const QString &text)

@@ -16,8 +16,14 @@ constexpr qint64 kLargestText = 4 * 1024 * 1024;
 // The whole file, every lone CR and lone LF turned into a CR LF pair.
 QString load(const QString &path);
 
-// A file's bytes as text with CR LF line ends, and the encoding they were in.
-QString decode(const QByteArray &bytes, textcodec::Encoding *encoding);
+// A file's bytes as the editor shows them.
+struct FileText {
+    QString text;  // CR LF line ends
+    textcodec::Encoding encoding = textcodec::Encoding::Windows1252;
+    // Bytes that must never be written back (see textcodec::DecodedText).
+    bool unknownEncoding = false;
+};
+FileText decode(const QByteArray &bytes);
 // Text as the bytes of a file in `encoding`, or in UTF-8 when Windows-1252
 // cannot hold it.
 QByteArray encode(const QString &text, textcodec::Encoding encoding);

@@ -17,9 +17,14 @@ bool CommandRules::editing() const
     return m_open.isOpen() && !m_selectedTitle.isNull();
 }
 
+bool CommandRules::changingText() const
+{
+    return editing() && !m_open.isReadOnly();
+}
+
 bool CommandRules::tagging() const
 {
-    return editing() && m_forumChosen;
+    return changingText() && m_forumChosen;
 }
 
 bool CommandRules::subcatChoice() const
@@ -29,7 +34,7 @@ bool CommandRules::subcatChoice() const
 
 bool CommandRules::subcatAdd() const
 {
-    return m_forumChosen && openIsSelected();
+    return m_forumChosen && openIsSelected() && (m_open.showsSubcat() || !m_open.isReadOnly());
 }
 
 bool CommandRules::subcatDelete() const

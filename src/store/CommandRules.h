@@ -14,13 +14,18 @@ public:
     // `selectedTitle` is null when the list selects no row.
     CommandRules(const OpenText &open, bool forumChosen, const QString &selectedTitle);
 
-    // Typing in the editor: a text is open and its row selected.
+    // The editor in use (reading, selecting, copying): a text is open and its
+    // row selected.
     bool editing() const;
-    // The tag toolbar: the same, in a chosen forum.
+    // Changing the editor's text (typing, fields, suggestions, the phpBB
+    // forms): the same, the text not read-only.
+    bool changingText() const;
+    // The tag toolbar: changing the text in a chosen forum.
     bool tagging() const;
     // Choosing a subcategory in the selector, stepping with ">>".
     bool subcatChoice() const;
-    // "+": the open text's row is selected in a chosen forum. The commands
+    // "+": the open text's row is selected in a chosen forum, and a main file
+    // shown is not read-only: the first subcategory takes its text. The commands
     // below refresh the subcategories from the selected row, which must then
     // be the canned speech whose text the editor holds.
     bool subcatAdd() const;

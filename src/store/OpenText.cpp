@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,11 @@ bool isKnownVersion(const Fingerprint &disk, const Fingerprint &known, const Fin
 
 } // namespace
 
+OpenText::Known OpenText::Known::of(const DiskFile &file, const textfile::FileText &text)
+{
+    return {file.fingerprint, text.encoding, {}, text.unknownEncoding};
+}
+
 OpenText::OpenText(ConflictWord conflictWord, ShownText shownText, QObject *parent)
     : QObject(parent), m_conflictWord(std::move(conflictWord)), m_shownText(std::move(shownText))
 {
@@ -33,12 +39,22 @@ OpenText::OpenText(ConflictWord conflictWord, ShownText shownText, QObject *pare
 
 bool OpenText::isModified() const
 {
-    return m_open && m_modified && m_shownText() != m_loadedText;
+    return m_open && m_modified && !isReadOnly() && m_shownText() != m_loadedText;
+}
+
+bool OpenText::isReadOnly() const
+{
+    return m_open && m_known.value(shownPath()).unknownEncoding;
+}
+
+bool OpenText::takeReadOnlyNotice()
+{
+    return std::exchange(m_readOnlyNotice, false);
 }
 
 void OpenText::markAsModified()
 {
-    if (m_open && !m_modified) {
+    if (m_open && !m_modified && !isReadOnly()) {
         m_modified = true;
         emit modified();
     }
@@ -76,8 +92,8 @@ QString OpenText::open(const QString &forumFolder, const QString &forum, const Q
     const DiskFile file = fingerprint::read(path);
     if (!file.fingerprint.exists)
         throw FileError::fromErrno(path, ENOENT);
-    Known known{file.fingerprint, textcodec::Encoding::Windows1252, {}};
-    QString text = textfile::decode(file.bytes, &known.encoding);
+    const textfile::FileText decoded = textfile::decode(file.bytes);
+    const bool shownBefore = m_open && path == shownPath();
 
     if (!sameCanned) {
         m_known.clear();
@@ -89,19 +105,20 @@ QString OpenText::open(const QString &forumFolder, const QString &forum, const Q
     m_forum = forum;
     m_title = title;
     m_subcat = subcat;
-    m_known.insert(path, known);
-    m_loadedText = text;
+    m_known.insert(path, Known::of(file, decoded));
+    m_loadedText = decoded.text;
+    m_readOnlyNotice = decoded.unknownEncoding && !shownBefore;
     markAsClean();
     emit opened();
-    return text;
+    return decoded.text;
 }
 
 void OpenText::adopt(const QString &subcat)
 {
     const DiskFile file = fingerprint::read(pathOf(subcat));
-    Known known{file.fingerprint, textcodec::Encoding::Windows1252, {}};
-    m_loadedText = file.fingerprint.exists ? textfile::decode(file.bytes, &known.encoding) : QString();
-    m_known.insert(pathOf(subcat), known);
+    const textfile::FileText decoded = file.fingerprint.exists ? textfile::decode(file.bytes) : textfile::FileText{};
+    m_loadedText = decoded.text;
+    m_known.insert(pathOf(subcat), Known::of(file, decoded));
     m_subcat = subcat;
     if (m_shownText() != m_loadedText)
         markAsModified();
@@ -153,7 +170,8 @@ OpenText::Outcome OpenText::saveBeforeLeaving()
         const QString text = m_shownText();
         if (isModified())
             writeShown(text, outcome);
-        if (showsSubcat() && !m_edited.isEmpty() && (m_edited.contains(m_subcat) || mainFileUntouched()))
+        if (showsSubcat() && !isReadOnly() && !m_edited.isEmpty()
+            && (m_edited.contains(m_subcat) || mainFileUntouched()))
             write(mainPath(), text, outcome);
     });
 }
@@ -162,9 +180,7 @@ OpenText::Outcome OpenText::fillNewSubcat(const QString &subcat)
 {
     const QString path = pathOf(subcat);
     const DiskFile file = fingerprint::read(path);
-    Known known{file.fingerprint, textcodec::Encoding::Windows1252, {}};
-    textfile::decode(file.bytes, &known.encoding);
-    m_known.insert(path, known);
+    m_known.insert(path, Known::of(file, textfile::decode(file.bytes)));
     Outcome outcome;
     write(path, m_shownText(), outcome);
     return outcome;
@@ -197,6 +213,7 @@ void OpenText::forget()
     m_title.clear();
     m_subcat.clear();
     m_loadedText.clear();
+    m_readOnlyNotice = false;
     m_edited.clear();
     m_lastFailedFile.clear();
     m_known.clear();
@@ -228,10 +245,13 @@ std::optional<QString> OpenText::reloadIfChanged()
     const DiskFile file = fingerprint::read(shownPath());
     if (!file.fingerprint.exists || file.fingerprint.sameContent(known.fingerprint))
         return std::nullopt;
-    Known now{file.fingerprint, known.encoding, {}};
-    m_loadedText = textfile::decode(file.bytes, &now.encoding);
-    m_known.insert(shownPath(), now);
+    const bool wasReadOnly = isReadOnly();
+    const textfile::FileText decoded = textfile::decode(file.bytes);
+    m_loadedText = decoded.text;
+    m_known.insert(shownPath(), Known::of(file, decoded));
     markAsClean();
+    if (isReadOnly() != wasReadOnly)
+        emit readOnlyChanged();
     return m_loadedText;
 }
 
@@ -252,11 +272,15 @@ void OpenText::writeFile(const QString &path, const QString &text, Outcome &outc
 {
     const auto found = m_known.constFind(path);
     const Known known = found != m_known.cend() ? found.value() : Known{};
+    // Bytes of no known encoding are left as they are: a text has no right
+    // way into them.
+    if (known.unknownEncoding)
+        return;
     const QByteArray bytes = textfile::encode(text, known.encoding);
     remakeForumFolder(outcome);
     const DiskFile disk = fingerprint::read(path);
     if (disk.fingerprint.exists && disk.bytes == bytes) {
-        m_known.insert(path, {disk.fingerprint, known.encoding, {}});
+        m_known.insert(path, {disk.fingerprint, known.encoding, {}, false});
         return;
     }
     // Changed elsewhere (or made elsewhere since this program found none):
@@ -264,13 +288,13 @@ void OpenText::writeFile(const QString &path, const QString &text, Outcome &outc
     // and so is one written elsewhere while the write runs.
     if (disk.fingerprint.exists && !isKnownVersion(disk.fingerprint, known.fingerprint, known.kept)) {
         keepConflictCopy(path, disk.bytes, outcome);
-        m_known.insert(path, {known.fingerprint, known.encoding, disk.fingerprint});
+        m_known.insert(path, {known.fingerprint, known.encoding, disk.fingerprint, false});
     }
     const fileio::ChangeGuard guard{
         [&](const QByteArray &replaced) { return replaced == bytes || fingerprint::holds(disk.fingerprint, replaced); },
         [&](const QByteArray &replaced) { keepConflictCopy(path, replaced, outcome); }};
     fileio::writeAtomically(path, bytes, guard);
-    m_known.insert(path, {fingerprint::ofWritten(path, bytes), known.encoding, {}});
+    m_known.insert(path, {fingerprint::ofWritten(path, bytes), known.encoding, {}, false});
     emit written(path, text);
 }
 

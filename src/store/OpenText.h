@@ -3,6 +3,7 @@
 #include "Fingerprint.h"
 
 #include "platform/TextCodec.h"
+#include "platform/TextFile.h"
 
 #include <QHash>
 #include <QObject>
@@ -22,7 +23,10 @@
 //  - a file is written only when its bytes change;
 //  - a file changed elsewhere since it was read keeps its version beside it,
 //    as a conflict copy, before the editor's text goes to the file;
-//  - a file deleted elsewhere is written again only with an edited text.
+//  - a file deleted elsewhere is written again only with an edited text;
+//  - a file of no known encoding (a zero byte without a UTF-16 mark) is
+//    read-only: its text is never edited, written back nor carried to
+//    another file, and no text is written to it.
 // It decides whether the text was edited: the editor tells it of edits, and
 // it tells whoever shows it when the text is opened, edited, written, closed,
 // or versions are kept as conflict copies.
@@ -52,6 +56,13 @@ public:
     // written, and the shown text differs from that. A text whose line ends
     // alone differ from its file's was not edited, and is not written.
     bool isModified() const;
+    // The shown file is of no known encoding: its text can be copied and
+    // shown, never edited.
+    bool isReadOnly() const;
+    // True once after open() made a read-only file the shown one, when it was
+    // not the shown one already (a refresh or a reload opens it again): the
+    // user is told then, and only then.
+    bool takeReadOnlyNotice();
     // The editor's text was edited; modified() follows when it now counts as
     // edited.
     void markAsModified();
@@ -66,7 +77,8 @@ public:
     QString open(const QString &forumFolder, const QString &forum, const QString &title, const QString &subcat = {});
     // Makes another file of the open canned speech the shown one without
     // loading it: the shown text stays, and counts as an edit of that file
-    // unless it is the same.
+    // unless it is the same. Not for a read-only text, which is never carried
+    // to another file: that file is opened instead.
     void adopt(const QString &subcat);
 
     // What a write-back did, and what it could not do. A write-back never
@@ -131,6 +143,9 @@ signals:
     void written(const QString &path, const QString &text);
     // A version found on disk was kept beside its file, at `path`.
     void conflictCopyKept(const QString &path);
+    // The shown file, changed elsewhere and read again, became read-only or
+    // stopped being so.
+    void readOnlyChanged();
     // Nothing is open any more.
     void closed();
 
@@ -141,6 +156,9 @@ private:
         // A version found on disk and kept as a conflict copy: found again,
         // it is not copied again.
         Fingerprint kept;
+        bool unknownEncoding = false;
+
+        static Known of(const DiskFile &file, const textfile::FileText &text);
     };
     void write(const QString &path, const QString &text, Outcome &outcome);
     void writeFile(const QString &path, const QString &text, Outcome &outcome);
@@ -162,6 +180,7 @@ private:
     QString m_title;
     QString m_subcat;
     QString m_loadedText;
+    bool m_readOnlyNotice = false;
     // The files of the canned speech (by subcategory, "" for the main file)
     // whose text was edited since it was opened: this visit.
     QSet<QString> m_edited;

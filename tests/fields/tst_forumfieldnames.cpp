@@ -1,7 +1,11 @@
 #include "fields/ForumFieldNames.h"
+#include "store/ForumTexts.h"
 
+#include <QFile>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -16,6 +20,7 @@ private slots:
     void readOnceInTheBackground();
     void textsWrittenDuringAReadingAreKept();
     void forgottenForumIsReadAgain();
+    void everyEncodingOfAForumFolder();
 };
 
 namespace {
@@ -89,6 +94,29 @@ void ForumFieldNamesTest::forgottenForumIsReadAgain()
     QCOMPARE(names.names(u"/store/F"_qs, forum.reader()), QStringList{u"second"_qs});
     QCOMPARE(forum.readings.load(), 2);
     QCOMPARE(read.size(), 1);
+}
+
+void ForumFieldNamesTest::everyEncodingOfAForumFolder()
+{
+    // The forum's files, read as the window reads them.
+    QTemporaryDir forum;
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(forum.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(u"Ancien.txt"_qs, "{{ann\xe9" "e}}");
+    write(u"Unicode.txt"_qs,
+          "\xff\xfe" + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"Bonjour {{pr\u00e9nom}}"_qs)));
+    write(u"Unicode.court"_qs,
+          "\xfe\xff" + QByteArray(QStringEncoder(QStringConverter::Utf16BE)(u"{{ville|Li\u00e8ge}}"_qs)));
+    ForumFieldNames names;
+    QSignalSpy read(&names, &ForumFieldNames::namesRead);
+    const QString folder = forum.path();
+    const auto reader = [folder](const ForumFieldNames::TakeText &take) { store::forEachText(folder, take); };
+    names.names(folder, reader);
+    QVERIFY(read.wait());
+    QCOMPARE(names.names(folder, reader), (QStringList{u"ann\u00e9e"_qs, u"pr\u00e9nom"_qs, u"ville"_qs}));
 }
 
 QTEST_MAIN(ForumFieldNamesTest)

@@ -1,6 +1,7 @@
 #include "find/TextFolding.h"
 #include "platform/TextCodec.h"
 
+#include <QStringEncoder>
 #include <QtTest>
 
 // The index folds a file straight from its bytes: the same as decoding the
@@ -21,6 +22,13 @@ QByteArray repeated(const QByteArray &piece, int count)
     for (int i = 0; i < count; ++i)
         all += piece;
     return all;
+}
+
+// A text as a UTF-16 file with its mark.
+QByteArray utf16File(const QString &text, bool bigEndian)
+{
+    QStringEncoder encoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
+    return QByteArray(bigEndian ? "\xfe\xff" : "\xff\xfe") + QByteArray(encoder(text));
 }
 
 } // namespace
@@ -63,6 +71,12 @@ void FileFoldingTest::bytesFoldAsTheirText_data()
     // editor.
     QTest::newRow("paragraph separator in a link") << QByteArray("[url=a\xe2\x80\xa9" "b]ici[/url]")
                                                    << QByteArray("[url=a b]ici");
+    QTest::newRow("UTF-16 with its mark") << utf16File(u"\u00c9t\u00e9 [b]\u0152UVRE[/b]"_qs, false)
+                                          << QByteArray("ete oeuvre");
+    QTest::newRow("UTF-16 big-endian with its mark") << utf16File(u"\u00c9t\u00e9 [b]\u0152UVRE[/b]"_qs, true)
+                                                     << QByteArray("ete oeuvre");
+    // Without the mark its zero bytes are blanks between the letters.
+    QTest::newRow("UTF-16 without a mark") << QByteArray("M\0o\0t\0", 6) << QByteArray("m o t");
 }
 
 void FileFoldingTest::bytesFoldAsTheirText()

@@ -1,6 +1,7 @@
 #include "FindStore.h"
 
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QtTest>
 
 // The find index over a small store: what a query finds, in which order, and
@@ -51,6 +52,10 @@ void StoreIndexTest::init()
     // UTF-8 with a byte-order mark.
     m_store->write(QStringLiteral("Support/Mot de passe.txt"),
           "\xEF\xBB\xBF" + QStringLiteral("Pour changer le mot de passe, ouvrez le profil. \u00c9vitez-le.").toUtf8());
+    // UTF-16 with its byte-order mark, little-endian.
+    m_store->write(QStringLiteral("Support/Connexion.txt"),
+                   QByteArray("\xff\xfe") + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(
+                                                   QStringLiteral("Connexion perdue\r\nR\u00e9essayez [b]plus tard[/b]."))));
     // Not canned-speech files: left out as the lists leave them out.
     m_store->write(QStringLiteral("Support/Vieux/Ancien.txt"), "bonjour");
     m_store->write(QStringLiteral("Support/Orphelin.Long"), "bonjour");
@@ -81,6 +86,7 @@ void StoreIndexTest::matching_data()
     QTest::newRow("typographic apostrophe") << "l'ete est" << QStringList{bienvenue};
     QTest::newRow("ligature") << "oeuvre" << QStringList{bienvenue};
     QTest::newRow("UTF-8 file") << "evitez" << QStringList{motDePasse};
+    QTest::newRow("UTF-16 file") << "\"perdue reessayez plus\"" << QStringList{u"Support/Connexion"_qs};
     QTest::newRow("words in any order") << "profil CHANGER" << QStringList{motDePasse};
     QTest::newRow("every word must appear") << "profil bonjour" << QStringList{};
     QTest::newRow("phrase") << "\"changer le mot\"" << QStringList{motDePasse};

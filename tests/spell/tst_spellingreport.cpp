@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFutureWatcher>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +65,9 @@ void SpellingReportTest::reportOfAForumFolder()
     writeFile(forum + u"/Bienvenue.txt"_qs, "Bonjour, merci de votre patiance.\r\nUne fote ici, une fote l\xE0.");
     writeFile(forum + u"/Bienvenue.court"_qs, "Merci de votre patiance.");
     writeFile(forum + u"/R\u00e8gles.txt"_qs, "Les r\xC3\xA8gles sont claires.\n[code]\nnimporte quoa\n[/code]\nfote");
+    // UTF-16 with its byte-order mark, most significant byte first.
+    writeFile(forum + u"/Aide.txt"_qs,
+              "\xfe\xff" + QByteArray(QStringEncoder(QStringConverter::Utf16BE)(u"D\u00e9j\u00e0 une fote."_qs)));
     writeFile(forum + u"/Vide.txt"_qs, "");
     writeFile(forum + u"/notes.md"_qs, "erreurr hors des textes");
     writeFile(forum + u"/Enorme.txt"_qs, QByteArray(4 * 1024 * 1024 + 1, 'a'));
@@ -73,7 +77,7 @@ void SpellingReportTest::reportOfAForumFolder()
     future.waitForFinished();
     const spellingreport::Report report = future.result();
     const Words expected = {
-        {u"fote"_qs, 3, {u"Bienvenue.txt"_qs, u"R\u00e8gles.txt"_qs}},
+        {u"fote"_qs, 4, {u"Aide.txt"_qs, u"Bienvenue.txt"_qs, u"R\u00e8gles.txt"_qs}},
         {u"patiance"_qs, 2, {u"Bienvenue.txt"_qs, u"Bienvenue.court"_qs}},
     };
     QCOMPARE(wordsOf(report), expected);

@@ -3,6 +3,7 @@
 #include "store/OpenText.h"
 
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +19,8 @@ private slots:
     void editedIsToldAndDiffers();
     void signalsFollowTheText();
     void adoptedFileCountsTheShownTextAsAnEdit();
+    void aFileOfNoKnownEncodingIsReadOnly();
+    void utf16KeepsItsEncodingAndItsConflictCopy();
 
 private:
     QString path(const QString &name) const { return m_forum->filePath(name); }
@@ -128,6 +131,64 @@ void OpenTextTest::adoptedFileCountsTheShownTextAsAnEdit()
     QVERIFY(m_text->isModified());
     QVERIFY(!m_text->save().failed());
     QCOMPARE(read(QStringLiteral("Aide.txt")), QByteArray("court"));
+}
+
+void OpenTextTest::aFileOfNoKnownEncodingIsReadOnly()
+{
+    const QByteArray binary("B\0r\0u\0t\0", 8);
+    outside::change(path(QStringLiteral("Aide.txt")), "principal");
+    outside::change(path(QStringLiteral("Aide.Brut")), binary);
+    const QString forum = m_forum->path();
+    m_shown = m_text->open(forum, QStringLiteral("Forum1"), QStringLiteral("Aide"));
+    QVERIFY(!m_text->isReadOnly());
+    QVERIFY(!m_text->takeReadOnlyNotice());
+    m_shown = QStringLiteral("edite");
+    m_text->markAsModified();
+    QVERIFY(!m_text->saveBeforeLeaving().failed());
+
+    // Told once, when it becomes the shown file, not when it is read again.
+    m_shown = m_text->open(forum, QStringLiteral("Forum1"), QStringLiteral("Aide"), QStringLiteral("Brut"));
+    QVERIFY(m_text->isReadOnly());
+    QVERIFY(m_text->takeReadOnlyNotice());
+    QVERIFY(!m_text->takeReadOnlyNotice());
+    m_shown = m_text->open(forum, QStringLiteral("Forum1"), QStringLiteral("Aide"), QStringLiteral("Brut"));
+    QVERIFY(!m_text->takeReadOnlyNotice());
+
+    // Never edited, written, nor carried to the main file, edited as it was.
+    QSignalSpy modified(m_text.get(), &OpenText::modified);
+    m_shown = QStringLiteral("autre");
+    m_text->markAsModified();
+    QCOMPARE(modified.count(), 0);
+    QVERIFY(!m_text->isModified());
+    QVERIFY(!m_text->saveBeforeLeaving().failed());
+    QCOMPARE(read(QStringLiteral("Aide.Brut")), binary);
+    QCOMPARE(read(QStringLiteral("Aide.txt")), QByteArray("edite"));
+
+    // Made a text elsewhere, it reads as one.
+    QSignalSpy changed(m_text.get(), &OpenText::readOnlyChanged);
+    outside::change(path(QStringLiteral("Aide.Brut")), "texte");
+    QCOMPARE(m_text->reloadIfChanged(), std::optional(QStringLiteral("texte")));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!m_text->isReadOnly());
+}
+
+void OpenTextTest::utf16KeepsItsEncodingAndItsConflictCopy()
+{
+    const auto utf16 = [](const QString &text) {
+        return QByteArray("\xff\xfe") + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(text));
+    };
+    outside::change(path(QStringLiteral("Aide.txt")), utf16(u"un\ndeux"_qs));
+    QSignalSpy copied(m_text.get(), &OpenText::conflictCopyKept);
+    m_shown = m_text->open(m_forum->path(), QStringLiteral("Forum1"), QStringLiteral("Aide"));
+    QCOMPARE(m_shown, u"un\r\ndeux"_qs);
+    m_shown += u" \u0416"_qs;
+    m_text->markAsModified();
+    outside::change(path(QStringLiteral("Aide.txt")), utf16(u"ailleurs"_qs));
+
+    QVERIFY(!m_text->save().failed());
+    QCOMPARE(read(QStringLiteral("Aide.txt")), utf16(u"un\r\ndeux \u0416"_qs));
+    QCOMPARE(copied.count(), 1);
+    QCOMPARE(read(QFileInfo(copied.first().first().toString()).fileName()), utf16(u"ailleurs"_qs));
 }
 
 QTEST_GUILESS_MAIN(OpenTextTest)

@@ -3,8 +3,13 @@
 
 #include "platform/Controls.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringEncoder>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -46,6 +51,19 @@ QString identity(const QString &path)
     return QStringLiteral("%1/%2.%3").arg(info.st_ino).arg(info.st_mtim.tv_sec).arg(info.st_mtim.tv_nsec);
 }
 
+// Types `text` as a keyboard would, any character (keyClicks takes ASCII).
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QByteArray utf16File(const QString &text, bool bigEndian)
+{
+    QStringEncoder encoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
+    return QByteArray(bigEndian ? "\xfe\xff" : "\xff\xfe") + QByteArray(encoder(text));
+}
+
 } // namespace
 
 // Leaving a canned speech writes its text back only where that loses
@@ -60,7 +78,10 @@ private slots:
     void mainFileTakesASubcatOnlyAfterItsEdit();
     void conflictCopiesNeverReplaceAFile();
     void twoProgramFoldersOnOneStore();
+    void theEncodingReadIsTheEncodingWritten_data();
     void theEncodingReadIsTheEncodingWritten();
+    void aFileOfNoKnownEncodingIsNeverWritten_data();
+    void aFileOfNoKnownEncodingIsNeverWritten();
     void longTitlesKeepTheirConflictCopies_data();
     void longTitlesKeepTheirConflictCopies();
 };
@@ -290,17 +311,88 @@ void WriteBackTest::twoProgramFoldersOnOneStore()
     QCOMPARE(second.dialogs->texts(ShownDialog::Message).size(), 1);
 }
 
+void WriteBackTest::theEncodingReadIsTheEncodingWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("written");
+    // Each keeps its encoding, and its mark; line ends become CR LF.
+    QTest::newRow("UTF-8") << QByteArray("\xc3\xa9t\xc3\xa9\nfin") << u" \u00e0"_qs
+                           << QByteArray("\xc3\xa9t\xc3\xa9\r\nfin \xc3\xa0");
+    QTest::newRow("Windows-1252") << QByteArray("Aide\r\nligne 2") << u" \u00e0"_qs
+                                  << QByteArray("Aide\r\nligne 2 \xe0");
+    QTest::newRow("UTF-16 with its mark")
+        << QByteArray("\xff\xfe" "L\0i\0g\0n\0e\0 \0" "1\0\r\0\n\0L\0i\0g\0n\0e\0 \0" "2\0", 34) << u" MOTU"_qs
+        << utf16File(u"Ligne 1\r\nLigne 2 MOTU"_qs, false);
+    QTest::newRow("UTF-16 big-endian, LF line ends") << utf16File(u"Ligne 1\nLigne 2"_qs, true) << u" \u00e0"_qs
+                                                     << utf16File(u"Ligne 1\r\nLigne 2 \u00e0"_qs, true);
+}
+
 void WriteBackTest::theEncodingReadIsTheEncodingWritten()
 {
-    // UTF-8 stays UTF-8, Windows-1252 stays Windows-1252, line ends CR LF.
-    StoreWindow w({{u"Forum1/Utf.txt"_qs, "\xc3\xa9t\xc3\xa9\nfin"}});
-    w.clickCanned(u"Utf"_qs);
-    w->setEditorText(w->editorText() + u" \u00e0"_qs);
-    w.clickCanned(u"Aide"_qs);
-    w->setEditorText(w->editorText() + u" \u00e0"_qs);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, written);
+    StoreWindow w({{u"Forum1/Texte.txt"_qs, bytes}});
+    w.clickCanned(u"Texte"_qs);
+    ui(w).Canned2->setFocus();
+    ui(w).Canned2->moveCursor(QTextCursor::End);
+    type(ui(w).Canned2, typed);
     w.clickCanned(u"Merci"_qs);
-    QCOMPARE(w.file(u"Forum1/Utf.txt"_qs), QByteArray("\xc3\xa9t\xc3\xa9\r\nfin \xc3\xa0"));
-    QCOMPARE(w.file(u"Forum1/Aide.txt"_qs), QByteArray("Aide\r\nligne 2 \xe0"));
+    QCOMPARE(w.file(u"Forum1/Texte.txt"_qs), written);
+    QVERIFY(w.messages().isEmpty());
+}
+
+void WriteBackTest::aFileOfNoKnownEncodingIsNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-16 without a mark") << QByteArray("L\0i\0g\0n\0e\0\n\0", 12);
+    QTest::newRow("UTF-32 with its mark") << QByteArray("\xff\xfe\0\0L\0\0\0\n\0\0\0", 12);
+    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\r\xc3\n", 13);
+}
+
+void WriteBackTest::aFileOfNoKnownEncodingIsNeverWritten()
+{
+    QFETCH(QByteArray, bytes);
+    StoreWindow w({{u"Forum1/Brut.txt"_qs, bytes}});
+    const QString path = w.path(u"Forum1/Brut.txt"_qs);
+    const QString before = identity(path);
+    w.clickCanned(u"Brut"_qs);
+    QCOMPARE(w.messages().size(), 1);
+    QVERIFY2(w.messages().first().contains(u"\"Brut.txt\" is not a text"_qs), qPrintable(w.messages().first()));
+    QVERIFY(ui(w).Canned2->isEnabled());
+    QVERIFY(ui(w).Canned2->isReadOnly());
+    QVERIFY(!ui(w).BBCode->isEnabled());
+
+    // Shown and copied as read; typing changes nothing.
+    const QString shown = w->editorText();
+    QVERIFY(shown.contains(u"L"_qs));
+    ui(w).Button1->click();
+    QCOMPARE(QApplication::clipboard()->text(), QString(shown).replace(u"\r\n"_qs, u"\n"_qs));
+    ui(w).Canned2->setFocus();
+    ui(w).Canned2->moveCursor(QTextCursor::End);
+    type(ui(w).Canned2, u" MOTU"_qs);
+    QCOMPARE(w->editorText(), shown);
+    // Nor does a change that reaches the editor all the same.
+    w->setEditorText(shown + u" MOTU"_qs);
+    QVERIFY(!w->openText().isModified());
+
+    // Left, opened again, left for another forum, and the window closed.
+    w.clickCanned(u"Merci"_qs);
+    w.clickCanned(u"Brut"_qs);
+    w->setEditorText(shown + u" MOTU"_qs);
+    StoreWindow::pick(ui(w).Forum, u"Forum2"_qs);
+    StoreWindow::pick(ui(w).Forum, u"Forum1"_qs);
+    w.clickCanned(u"Brut"_qs);
+    w->setEditorText(shown + u" MOTU"_qs);
+    w->close();
+    QVERIFY(!w->isVisible());
+
+    QCOMPARE(w.file(u"Forum1/Brut.txt"_qs), bytes);
+    QCOMPARE(identity(path), before);
+    // Told at each opening, once.
+    QCOMPARE(w.messages().size(), 3);
+    QCOMPARE(outside::withoutDates(w.forumContents()), contentsAfter({u"Brut.txt="_qs + QString::fromLatin1(bytes)}));
 }
 
 void WriteBackTest::longTitlesKeepTheirConflictCopies_data()
