@@ -15,6 +15,8 @@ void TForm1::Button6Click()
             return;
         const render::PhpbbCounts counts = render::countPhpbbForms(text);
         const bool needed = counts.conversionNeeded();
+        // A read-only text gets the report, without the offer to rewrite it.
+        const bool offered = needed && !openText().isReadOnly();
 
         // The report's lines end in CR LF; a message box breaks lines at LF.
         QString report = QString::fromStdString(render::phpbbReport(counts));
@@ -24,10 +26,9 @@ void TForm1::Button6Click()
         MessageRequest request;
         request.text = report + QStringLiteral("\n---\n") + advice;
         request.type = needed ? DialogType::Warning : DialogType::Information;
-        request.buttons = needed ? QList<ModalResult>{mrOk, mrCancel} : QList<ModalResult>{mrOk};
+        request.buttons = offered ? QList<ModalResult>{mrOk, mrCancel} : QList<ModalResult>{mrOk};
         const int answer = dialogs().messageBox(this, request);
-        // A read-only text is shown as it is.
-        if (!needed || answer != mrOk || openText().isReadOnly())
+        if (!offered || answer != mrOk)
             return;
         setEditorText(QString::fromStdString(render::normalizeForPhpbb(text, counts)));
     });

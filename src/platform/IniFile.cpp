@@ -65,6 +65,7 @@ void IniFile::writeInteger(const QString &section, const QString &key, int value
 {
     writeString(section, key, QString::number(value));
 }
+
 std::optional<int> IniFile::parseInteger(const QString &text)
 {
     QString digits = text.trimmed();

@@ -10,7 +10,8 @@
 // The fields of a canned speech: "{{name}}" or "{{name|default}}", filled in
 // when the text is copied. A name holds letters of any script, digits,
 // spaces, '-' and '_', at most kFieldNameMaxLength of them, the spaces around
-// the name not counted; a default holds no line break and no "{{". Anything else between double braces is plain text.
+// the name not counted; a default holds no line break and no "{{". Anything
+// else between double braces is plain text.
 // "\{{" stands for two literal braces: they never open a field, and the
 // backslash goes when a text with fields is filled. A text without fields is
 // copied as it was written, backslash included.
