@@ -74,9 +74,20 @@ private:
     QTemporaryDir m_dir;
 };
 
-std::unique_ptr<TForm1> openWindow(const ProgramFolder &folder)
+// The window with its services, which outlive it as in the program.
+struct BenchWindow {
+    std::unique_ptr<Services> services;
+    std::unique_ptr<TForm1> form;
+
+    TForm1 *operator->() const { return form.get(); }
+};
+
+BenchWindow openWindow(const ProgramFolder &folder)
 {
-    return std::make_unique<TForm1>(programpaths::portable(folder.path()), std::make_unique<SilentDialogs>());
+    BenchWindow window;
+    window.services = std::make_unique<Services>(programpaths::portable(folder.path()));
+    window.form = std::make_unique<TForm1>(*window.services, std::make_unique<SilentDialogs>());
+    return window;
 }
 
 void reportPeakMemory(benchmark::State &state)

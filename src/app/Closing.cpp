@@ -14,7 +14,7 @@ bool TForm1::keepTextBeforeClosing()
         return true;
     }
 
-    const QString announced = m_openText.nextRescuePath(m_paths.dataFolder());
+    const QString announced = m_openText.nextRescuePath(m_services.paths().dataFolder());
     if (!m_unattended) {
         lines.append(LocalText(uitext::FermerSecours).arg(outcome.failure, announced));
         MessageRequest question;
@@ -39,7 +39,7 @@ bool TForm1::keepTextBeforeClosing()
     }
 
     try {
-        const QString rescued = m_openText.keepInRescueFile(editorText(), m_paths.dataFolder());
+        const QString rescued = m_openText.keepInRescueFile(editorText(), m_services.paths().dataFolder());
         // The question named the file; another one is named again.
         if (m_unattended || rescued != announced)
             tell(LocalText(uitext::TexteSecours).arg(rescued));

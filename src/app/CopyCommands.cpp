@@ -17,7 +17,7 @@ void TForm1::copyWholeText()
     // A text without fields goes to the clipboard as it is; Escape in the
     // fields dialog leaves the clipboard as it was.
     const std::optional<QString> copied =
-        fields::textToCopy(text, m_fieldValues, [this] { return builtInsNow(); }, askFieldValues());
+        fields::textToCopy(text, m_services.fieldValues(), [this] { return builtInsNow(); }, askFieldValues());
     if (copied)
         QApplication::clipboard()->setText(*copied);
     QTextCursor cursor = Canned2->textCursor();
@@ -36,6 +36,6 @@ fields::AskValues TForm1::askFieldValues()
 
 fields::BuiltInValues TForm1::builtInsNow() const
 {
-    return fields::builtInValues(fields::interfaceLocale(m_language), QDateTime::currentDateTime(),
+    return fields::builtInValues(fields::interfaceLocale(m_services.texts().language()), QDateTime::currentDateTime(),
                                  QApplication::clipboard()->text());
 }

@@ -1,21 +1,17 @@
 #include "app/Unit1.h"
 
-#include "fields/ForumFieldNames.h"
-#include "find/StoreIndex.h"
 #include "platform/Controls.h"
 #include "platform/NameOrder.h"
 #include "platform/SortedItems.h"
 #include "store/StoreWatcher.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
-// What a change on disk does to the window: the find index reads it again, and
-// the lists and the open text follow it once no command runs.
+// What a change on disk does to the window: the lists and the open text
+// follow it once no command runs.
 
 namespace {
 
@@ -58,21 +54,8 @@ QStringList including(QStringList names, const QString &kept)
 
 } // namespace
 
-void TForm1::storeChanged(const QStringList &paths)
+void TForm1::storeChanged()
 {
-    // The watch is on the store's root, its forum folders and the open
-    // files; a folder's path lies directly in the root, or is the root.
-    const QString root = QDir::cleanPath(store().root());
-    for (const QString &path : paths) {
-        const QString clean = QDir::cleanPath(path);
-        if (clean == root || QFileInfo(clean).path() == root) {
-            m_findIndex->updateFolder(path);
-            m_forumFieldNames->forget(clean);
-        } else {
-            m_findIndex->updateFile(path);
-            m_forumFieldNames->forget(QFileInfo(clean).path());
-        }
-    }
     scheduleRefresh();
 }
 
@@ -90,7 +73,7 @@ void TForm1::scheduleRefresh()
 
 void TForm1::stopFollowingStore()
 {
-    disconnect(m_watcher, &StoreWatcher::changed, this, &TForm1::storeChanged);
+    disconnect(&storeWatcher(), &StoreWatcher::changed, this, &TForm1::storeChanged);
     m_refreshPending = false;
 }
 
@@ -114,7 +97,7 @@ void TForm1::followStore()
     for (const QString &forum : sorteditems::texts(Forum))
         if (forum != store().currentForum())
             others.append(store().forumFolder(forum));
-    m_watcher->follow(checked, others);
+    storeWatcher().follow(checked, others);
 }
 
 void TForm1::refreshFromDisk()

@@ -97,11 +97,11 @@ void TForm1::connectEvents()
         });
     connect(&m_openText, &OpenText::written, this,
             [this](const QString &path, const QString &text) {
-                m_findIndex->updateText(path, text);
-                m_forumFieldNames->addText(QFileInfo(path).path(), text);
+                findIndex().updateText(path, text);
+                m_services.fieldNames().addText(QFileInfo(path).path(), text);
             });
     connect(&m_openText, &OpenText::conflictCopyKept, this,
-            [this](const QString &path) { m_findIndex->updateFile(path); });
+            [this](const QString &path) { findIndex().updateFile(path); });
 
     connect(Canned, &CannedListBox::mouseDown, this,
             [this](Qt::MouseButton button, const QPoint &position, const QPoint &globalPosition) {

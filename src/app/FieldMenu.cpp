@@ -33,9 +33,9 @@ void TForm1::fillFieldMenu(QMenu *menu)
             connect(menu->addAction(name), &QAction::triggered, this,
                     [this, name] { guarded([&] { insertField(name); }); });
     };
-    addNames(fields::builtInNames(m_language));
+    addNames(fields::builtInNames(m_services.texts().language()));
     const QString folder = store().currentFolder();
-    const QStringList used = m_forumFieldNames->names(
+    const QStringList used = m_services.fieldNames().names(
         folder, [folder](const auto &take) { store::forEachText(folder, take); }, editorText());
     if (!used.isEmpty())
         menu->addSeparator();

@@ -14,14 +14,14 @@
 void TForm1::ChercherTextes1Click()
 {
     if (!m_findWindow) {
-        m_findWindow = new FindWindow(*m_findIndex, [this](const UiTextKey &key) { return LocalText(key); }, this);
+        m_findWindow = new FindWindow(findIndex(), [this](const UiTextKey &key) { return LocalText(key); }, this);
         connect(m_findWindow, &FindWindow::resultChosen, this,
                 [this](const FindResult &result) { guarded([&] { openFoundResult(result); }); });
     }
     // A file written in place elsewhere tells no folder watch; its new time
     // and size show it here.
     for (const QString &forum : store().forums())
-        m_findIndex->updateFolder(store().forumFolder(forum));
+        findIndex().updateFolder(store().forumFolder(forum));
     m_findWindow->popUp();
 }
 

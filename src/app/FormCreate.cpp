@@ -1,24 +1,18 @@
 #include "Unit1.h"
 
-#include "find/StoreIndex.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
-#include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
-#include "platform/SaveLeftovers.h"
 #include "platform/SortedItems.h"
 #include "platform/WorkingSet.h"
-#include "SettingKeys.h"
 #include "store/NameRules.h"
 #include "store/StoreLayout.h"
 #include "Version.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -48,7 +42,7 @@ void TForm1::FormCreate()
     setWindowTitle(QStringLiteral("Tessaloquin " TESSALOQUIN_SHORT_VERSION));
     fitControlsToWindow();
     SearchPromptShown = true;
-    if (!openProgramFiles()) {
+    if (!languageFileFound()) {
         m_startedUp = false;
         return;
     }
@@ -74,25 +68,17 @@ void TForm1::fitControlsToWindow()
     Canned2->setGeometry(Canned->width() + 5, Canned2->y(), clientWidth - Canned->width(), clientHeight - 135);
 }
 
-bool TForm1::openProgramFiles()
+bool TForm1::languageFileFound()
 {
-    if (!fileio::exists(m_paths.languageFile)) {
-        dialogs().showMessage(this, QStringLiteral("File \"langues.ini\" is missing in directory"));
-        return false;
-    }
-    ConfigIni = std::make_unique<IniFile>(m_paths.settingsFile);
-    LangIni = std::make_unique<IniFile>(m_paths.languageFile);
-    return true;
+    if (m_services.texts().fileExists())
+        return true;
+    dialogs().showMessage(this, QStringLiteral("File \"langues.ini\" is missing in directory"));
+    return false;
 }
 
 void TForm1::scanStore()
 {
     SetUpStoreRoot();
-    // Saves killed before their end leave files that sync tools would carry
-    // everywhere. Each forum's are cleared as it is scanned.
-    saveleftovers::removeOld(QFileInfo(m_paths.settingsFile).path());
-    // Read in the background: the window does not wait for it.
-    findIndex().rebuild(store().root());
     ScanDirectory(store().root());
 }
 
@@ -104,40 +90,36 @@ void TForm1::applySettings()
     applyLanguageSetting();
     openRememberedForum();
 
-    writeSetting(setting::Language, m_language);
+    settings().write(setting::Language, m_services.texts().language());
     ApplyUITexts();
 
     applyDisplaySettings();
 
-    writeDefaultWhenMissing(setting::Profile);
+    settings().writeDefaultWhenMissing(setting::Profile);
     // A dialect that cannot be read is the menu's first.
-    const std::optional<int> profile = readSetting(setting::Profile);
+    const std::optional<int> profile = settings().read(setting::Profile);
     ApplyDialect(profile ? dialectAt(*profile) : Dialect::BBcode);
 }
 
-// The current forum was cleared by its scan. The others are cleared in a
-// worker thread: nothing is saved in a forum before it is scanned, and a scan
-// waits for this sweep, so it never runs beside a save in the same folder.
+// The current forum was cleared by its scan; the others are cleared in the
+// background.
 void TForm1::sweepOtherForums()
 {
     QStringList folders;
     for (const QString &forum : sorteditems::texts(Forum))
         if (forum != store().currentForum())
             folders.append(store().forumFolder(forum));
-    m_leftoverSweep = QtConcurrent::run([folders] {
-        for (const QString &folder : folders)
-            saveleftovers::removeOld(folder);
-    });
+    m_services.sweepLeftovers(folders);
 }
 
 void TForm1::applyLanguageSetting()
 {
-    for (const QString &language : LangIni->sections())
+    for (const QString &language : m_services.texts().languages())
         sorteditems::add(Langue2, language);
-    QString language = readSetting(setting::Language);
+    QString language = settings().read(setting::Language);
     if (language.isEmpty()) {
         language = guessLanguage(programfolder::userProfileDir());
-        writeSetting(setting::Language, language);
+        settings().write(setting::Language, language);
     }
     showLanguage(language);
 }
@@ -146,7 +128,7 @@ void TForm1::openRememberedForum()
 {
     // The forum named exactly, else one named in another case: a store made
     // by hand may hold both.
-    const QString remembered = readSetting(setting::Forum);
+    const QString remembered = settings().read(setting::Forum);
     const int forumRow = store::isForumName(remembered) ? int(store::indexOfName(sorteditems::texts(Forum), remembered)) : -1;
     if (forumRow >= 0) {
         Forum->setCurrentIndex(forumRow);
@@ -160,32 +142,33 @@ void TForm1::openRememberedForum()
 
 void TForm1::applyDisplaySettings()
 {
-    writeDefaultWhenMissing(setting::Scale);
-    writeDefaultWhenMissing(setting::FontSize);
+    settings().writeDefaultWhenMissing(setting::Scale);
+    settings().writeDefaultWhenMissing(setting::FontSize);
     // A size that cannot be read is put back to its default, and the editor
     // keeps the list's font size.
-    EditorFontSize = readSetting(setting::FontSize).value_or(0);
-    if (EditorFontSize == 0) {
-        writeSettingInteger(setting::FontSize, *setting::FontSize.defaultValue);
-    } else if (EditorFontSize > 0) {
+    const int editorFontSize = settings().read(setting::FontSize).value_or(0);
+    if (editorFontSize == 0) {
+        settings().write(setting::FontSize, *setting::FontSize.defaultValue);
+    } else if (editorFontSize > 0) {
         QFont font = Canned2->font();
-        font.setPointSize(EditorFontSize);
+        font.setPointSize(editorFontSize);
         Canned2->setFont(font);
     }
 
     // A width or height that cannot be read keeps the designed one.
-    const bool maximized = readSetting(setting::Maximized) == 1;
+    const bool maximized = settings().read(setting::Maximized) == 1;
     if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
-        resize(QSize(readSetting(setting::Width).value_or(width()), readSetting(setting::Height).value_or(height()))
+        resize(QSize(settings().read(setting::Width).value_or(width()),
+                     settings().read(setting::Height).value_or(height()))
                    .boundedTo(screen()->availableGeometry().size()));
 
     // A scale that cannot be read is put back to its default, and the window
     // keeps its designed size without the gap the scale makes.
-    DisplayScale = readSetting(setting::Scale).value_or(0);
+    DisplayScale = settings().read(setting::Scale).value_or(0);
     if (DisplayScale == 0) {
-        writeSettingInteger(setting::Scale, *setting::Scale.defaultValue);
+        settings().write(setting::Scale, *setting::Scale.defaultValue);
     } else if (DisplayScale != 100) {
         scaleBy(DisplayScale);
         Canned->setItemHeight(roundHalfEven(Canned->itemHeight() * DisplayScale / 100.0));
@@ -194,8 +177,8 @@ void TForm1::applyDisplaySettings()
     }
 
     // A width that cannot be read keeps the list's.
-    if (settingExists(setting::Splitter))
-        setCannedWidth(readSetting(setting::Splitter).value_or(Canned->width()));
+    if (settings().exists(setting::Splitter))
+        setCannedWidth(settings().read(setting::Splitter).value_or(Canned->width()));
     else
-        writeDefaultWhenMissing(setting::Splitter);
+        settings().writeDefaultWhenMissing(setting::Splitter);
 }

@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include "app/SettingKeys.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "platform/SortedItems.h"
@@ -29,7 +28,7 @@ void TForm1::ForumChange()
     }
     Canned->clear();
     store().setCurrentForum(Forum->currentText());
-    writeSetting(setting::Forum, store().currentForum());
+    settings().write(setting::Forum, store().currentForum());
     Scan(store().currentFolder());
     followStore();
     TrimWorkingSet();

@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "platform/Controls.h"
-#include "SettingKeys.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -35,7 +34,7 @@ void TForm1::FormResize()
     Canned2->setGeometry(Canned->width() + 5, Button1->height() + 10,
                          EditorLimits.width(width() - Canned->width() - 7), EditorLimits.height(editorHeight));
 
-    writeSettingInteger(setting::Splitter, Canned->width());
+    settings().write(setting::Splitter, Canned->width());
 }
 
 void TForm1::FormClose()
@@ -46,21 +45,12 @@ void TForm1::FormClose()
         throw CommandStopped();
     // Closing is decided.
     stopFollowingStore();
-    writeSettingInteger(setting::Height, height());
-    writeSettingInteger(setting::Width, width());
-    writeSettingInteger(setting::Maximized, isMaximized() ? 1 : 0);
-    writeSettingInteger(setting::Splitter, Canned->width());
-    writeSettingInteger(setting::Profile, dialectIndex());
-    // The settings and language files hold nothing open: they go with the
-    // window, so whatever still runs until then can read them.
-    m_previewFolder.reset();
-}
-
-QString TForm1::previewFolder()
-{
-    if (!m_previewFolder)
-        m_previewFolder = std::make_unique<QTemporaryDir>();
-    return m_previewFolder->path() + u'/';
+    settings().write(setting::Height, height());
+    settings().write(setting::Width, width());
+    settings().write(setting::Maximized, isMaximized() ? 1 : 0);
+    settings().write(setting::Splitter, Canned->width());
+    settings().write(setting::Profile, dialectIndex());
+    m_services.forgetPreviews();
 }
 
 void TForm1::scaleBy(int percent)

@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include "app/SettingKeys.h"
 #include "find/FindWindow.h"
 #include "spell/SpellingReportWindow.h"
 #include "i18n/UiTextKeys.h"
@@ -14,10 +13,7 @@
 
 QString TForm1::LocalText(const UiTextKey &key) const
 {
-    const bool inFile = LangIni && !m_language.isEmpty() && LangIni->valueExists(m_language, key.key());
-    if (!inFile)
-        return key.fallback ? QString::fromUtf8(key.fallback) : QString();
-    return LangIni->readString(m_language, key.key());
+    return m_services.text(key);
 }
 
 void TForm1::ApplyUITexts()
@@ -56,16 +52,16 @@ void TForm1::ApplyUITexts()
 void TForm1::Langue2Change()
 {
     // The user's choice in the selector.
-    m_language = Langue2->currentIndex() < 0 ? QString() : Langue2->currentText();
+    m_services.texts().setLanguage(Langue2->currentIndex() < 0 ? QString() : Langue2->currentText());
     ApplyUITexts();
     SearchPromptShown = true;
-    writeSetting(setting::Language, m_language);
+    settings().write(setting::Language, m_services.texts().language());
     followForumLanguage();
 }
 
 void TForm1::showLanguage(const QString &language)
 {
     const int row = sorteditems::indexOf(Langue2, language);
-    m_language = row < 0 ? QString() : Langue2->itemText(row);
+    m_services.texts().setLanguage(row < 0 ? QString() : Langue2->itemText(row));
     Langue2->setCurrentIndex(row);
 }

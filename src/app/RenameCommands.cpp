@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include "app/SettingKeys.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "platform/FileError.h"
@@ -98,7 +97,7 @@ void TForm1::renameEntry(NamedEntry kind)
         if (openText().isOpen())
             openText().relocate(store().currentFolder(), name, title, openText().subcat());
         followStore();
-        writeSetting(setting::Forum, name);
+        settings().write(setting::Forum, name);
         break;
     }
     case NamedEntry::Canned: {
@@ -140,7 +139,7 @@ void TForm1::renameEntry(NamedEntry kind)
 
 store::NameCheck TForm1::nameCheck() const
 {
-    return store::NameCheck(m_store, {sorteditems::texts(Forum), sorteditems::texts(Canned),
+    return store::NameCheck(store(), {sorteditems::texts(Forum), sorteditems::texts(Canned),
                                       sorteditems::texts(SubcatList)});
 }
 

@@ -1,9 +1,7 @@
 #include "app/Unit1.h"
 
-#include "app/SettingKeys.h"
 #include "editor/EditorHighlighter.h"
 #include "i18n/UiTextKeys.h"
-#include "spell/ForumLanguages.h"
 #include "spell/SpellingReportWindow.h"
 #include "spell/SpellingSession.h"
 #include "spell/WordSplitter.h"
@@ -11,38 +9,30 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-namespace {
-
-ForumLanguages forumLanguages(IniFile &settings)
-{
-    return ForumLanguages(settings, QLatin1String(setting::kSpellingSection));
-}
-
-} // namespace
-
 QString TForm1::forumSpellingLanguage() const
 {
     if (store().currentForum().isEmpty())
         return {};
-    return forumLanguages(*ConfigIni).languageOf(store().currentForum(), m_language, m_spelling->dictionaries());
+    return m_services.settings().spellingLanguage(store().currentForum(), m_services.texts().language(),
+                                                  m_services.spelling().dictionaries());
 }
 
 void TForm1::chooseSpellingLanguage(const QString &id)
 {
     if (store().currentForum().isEmpty())
         return;
-    writeSettings([&] { forumLanguages(*ConfigIni).choose(store().currentForum(), id); });
+    settings().chooseSpellingLanguage(store().currentForum(), id);
     followForumLanguage();
 }
 
 void TForm1::keepForumLanguage(const QString &oldName, const QString &newName)
 {
-    writeSettings([&] { forumLanguages(*ConfigIni).renamed(oldName, newName); });
+    settings().forumRenamed(oldName, newName);
 }
 
 void TForm1::forgetForumLanguage(const QString &forum)
 {
-    writeSettings([&] { forumLanguages(*ConfigIni).removed(forum); });
+    settings().forumRemoved(forum);
 }
 
 void TForm1::followForumLanguage()
@@ -59,7 +49,7 @@ void TForm1::VerifierOrthographe1Click()
         return;
     if (!m_spellingReport) {
         m_spellingReport =
-            new SpellingReportWindow(*m_spelling, [this](const UiTextKey &key) { return LocalText(key); }, this);
+            new SpellingReportWindow(m_services.spelling(), [this](const UiTextKey &key) { return LocalText(key); }, this);
         connect(m_spellingReport, &SpellingReportWindow::textChosen, this,
                 [this](const QString &forum, const spellingreport::CannedPlace &place, const QString &word) {
                     guarded([&] { openMisspelledWord(forum, place, word); });

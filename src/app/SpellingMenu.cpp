@@ -57,7 +57,7 @@ void TForm1::addSpellingEntries(QMenu *menu, const QPoint &position)
 
     if (const std::optional<MisspelledWord> word =
             m_highlighter->misspelledAt(Canned2->cursorForPosition(position).position())) {
-        const QStringList suggestions = m_spelling->suggestions(language, word->word);
+        const QStringList suggestions = m_services.spelling().suggestions(language, word->word);
         for (const QString &suggestion : suggestions) {
             auto *entry = new QAction(caption(suggestion), menu);
             entry->setEnabled(commandRules().changingText());
@@ -85,7 +85,7 @@ void TForm1::addSpellingEntries(QMenu *menu, const QPoint &position)
         add->setObjectName(QStringLiteral("addToDictionary"));
         connect(add, &QAction::triggered, this, [this, word = word->word] {
             try {
-                m_spelling->addToPersonalList(word);
+                m_services.spelling().addToPersonalList(word);
             } catch (const FileError &error) {
                 personalListNotWritten(error.message());
             }
@@ -93,7 +93,7 @@ void TForm1::addSpellingEntries(QMenu *menu, const QPoint &position)
         insert(add);
         auto *ignore = new QAction(caption(LocalText(uitext::IgnorerMot)), menu);
         ignore->setObjectName(QStringLiteral("ignoreWord"));
-        connect(ignore, &QAction::triggered, this, [this, word = word->word] { m_spelling->ignore(word); });
+        connect(ignore, &QAction::triggered, this, [this, word = word->word] { m_services.spelling().ignore(word); });
         insert(ignore);
         menu->insertSeparator(standardEntries);
     }
@@ -112,7 +112,7 @@ void TForm1::addSpellingEntries(QMenu *menu, const QPoint &position)
         group->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, id] { guarded([&] { chooseSpellingLanguage(id); }); });
     };
-    for (const LanguageChoice &installed : languageChoices(m_spelling->dictionaries(), language))
+    for (const LanguageChoice &installed : languageChoices(m_services.spelling().dictionaries(), language))
         choice(installed.name + QStringLiteral(" \u2014 ") + installed.id, installed.id, installed.holds(language));
     languages->addSeparator();
     choice(LocalText(uitext::AucuneLangue), QString(), language.isEmpty());

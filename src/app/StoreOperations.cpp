@@ -1,7 +1,5 @@
 #include "app/Unit1.h"
 
-#include "app/SettingKeys.h"
-#include "find/StoreIndex.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "platform/SaveLeftovers.h"
@@ -12,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -32,20 +29,7 @@ void handlePendingEvents()
 
 void TForm1::SetUpStoreRoot()
 {
-    // The value is kept as written, so that a settings file that cannot be
-    // written still gives the store its folder.
-    QString root = readSetting(setting::StoreFolder);
-    if (root.isEmpty()) {
-        root = m_paths.defaultStore;
-        writeSetting(setting::StoreFolder, root);
-    }
-    if (!root.endsWith(u'/')) {
-        root += u'/';
-        writeSetting(setting::StoreFolder, root);
-    }
-    m_store.setRoot(root);
-    // One level only; a store that cannot be made shows no forum.
-    QDir().mkdir(root);
+    m_services.openStore();
 }
 
 void TForm1::ScanDirectory(const QString &folder)
@@ -59,7 +43,7 @@ void TForm1::ScanDirectory(const QString &folder)
 
 void TForm1::Scan(const QString &folder)
 {
-    m_leftoverSweep.waitForFinished();
+    m_services.waitForSweep();
     saveleftovers::removeOld(folder);
     const QStringList titles = store::cannedTitles(store::slach(folder));
     sorteditems::addAll(Canned, titles);
@@ -86,7 +70,7 @@ int TForm1::rowOfTitle(const QString &title) const
 void TForm1::showFile(const QString &title, const QString &subcat)
 {
     // Read first: a file that cannot be read leaves the editor as it was.
-    loadEditorText(m_openText.open(m_store.currentFolder(), m_store.currentForum(), title, subcat));
+    loadEditorText(m_openText.open(store().currentFolder(), store().currentForum(), title, subcat));
     if (m_openText.takeReadOnlyNotice())
         tell(LocalText(uitext::LectureSeule).arg(QFileInfo(m_openText.shownPath()).fileName()),
              DialogType::Information);
@@ -111,7 +95,7 @@ bool TForm1::FillSubcatList(const QString &title)
     SubcatList->clear();
     // Only names whose file is there: with canned speeches N and N.x, the
     // subcategories of N.x also match N's pattern but are not N's files.
-    const QStringList names = m_store.subcats(title);
+    const QStringList names = store().subcats(title);
     if (names.isEmpty())
         return false;
     SubcatList->addItems(names);

@@ -1,21 +1,15 @@
 #include "Unit1.h"
 
 #include "editor/EditorHighlighter.h"
-#include "fields/ForumFieldNames.h"
-#include "find/FindWindow.h"
-#include "find/StoreIndex.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "prompt/Unit2.h"
-#include "spell/SpellingReportWindow.h"
-#include "spell/SpellingSession.h"
 #include "store/StoreWatcher.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScreen>
 
@@ -56,13 +50,9 @@ QPushButton *styledButton(QWidget *parent, const char *name, const QString &capt
 
 } // namespace
 
-TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWidget *parent)
-    : QWidget(parent), m_paths(paths), m_dialogs(std::move(dialogs)),
-      m_openText([this] { return LocalText(uitext::Conflit); }, [this] { return editorText(); }),
-      m_watcher(new StoreWatcher(this)),
-      m_findIndex(std::make_unique<StoreIndex>()),
-      m_spelling(std::make_unique<SpellingSession>(
-          Dictionaries(Dictionaries::defaultFolders(QProcessEnvironment::systemEnvironment())), paths.settingsFolder()))
+TForm1::TForm1(Services &services, std::unique_ptr<Dialogs> dialogs, QWidget *parent)
+    : QWidget(parent), m_services(services), m_dialogs(std::move(dialogs)),
+      m_openText([this] { return LocalText(uitext::Conflit); }, [this] { return editorText(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessaloquin"));
@@ -73,13 +63,13 @@ TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWid
     resize(kDesignClientSize);
     setMinimumSize(kMinimumClientSize);
     createControls();
-    m_highlighter = new EditorHighlighter(Canned2->document(), *m_spelling);
-    m_forumFieldNames = new fields::ForumFieldNames(this);
+    m_highlighter = new EditorHighlighter(Canned2->document(), m_services.spelling());
     createMenus();
     connectEvents();
     setUpKeyboardOrder();
     updateControlStates();
-    connect(m_watcher, &StoreWatcher::changed, this, &TForm1::storeChanged);
+    connect(&storeWatcher(), &StoreWatcher::changed, this, &TForm1::storeChanged);
+    m_services.settings().reportRefusalsTo([this](const QString &message) { tell(message, DialogType::Error); });
     // Before start-up, which gives it the button words of the language.
     Form2 = new TForm2(this);
 
@@ -89,14 +79,7 @@ TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWid
 
 TForm1::~TForm1()
 {
-    // The find window reads the index, which goes before the window's
-    // children do.
-    delete m_findWindow;
-    // So does the spelling report the spelling session.
-    delete m_spellingReport;
-    // The highlighter, a child of the editor's document, asks the spelling.
-    delete m_highlighter;
-    m_leftoverSweep.waitForFinished();
+    m_services.settings().reportRefusalsTo({});
 }
 
 void TForm1::createControls()

@@ -2,19 +2,15 @@
 
 #include "Form1Controls.h"
 #include "bbcode/Dialect.h"
-#include "fields/FieldValues.h"
 #include "fields/TextToCopy.h"
 #include "platform/Anchors.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/IniFile.h"
-#include "platform/ProgramPaths.h"
 #include "store/OpenText.h"
+#include "services/Services.h"
 #include "store/Store.h"
 
 #include <QColor>
-#include <QFuture>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -32,10 +28,7 @@ class QKeyEvent;
 class QMenu;
 class QPushButton;
 class SpellingReportWindow;
-class SpellingSession;
 class StoreWatcher;
-struct NumberSetting;
-struct TextSetting;
 struct UiTextKey;
 namespace spellingreport {
 struct CannedPlace;
@@ -43,9 +36,6 @@ struct CannedPlace;
 class TForm2;
 namespace store {
 class NameCheck;
-}
-namespace fields {
-class ForumFieldNames;
 }
 
 // The main window: the canned list, the editor, the tag toolbar, the forum and
@@ -56,9 +46,8 @@ class TForm1 : public QWidget, private Form1Controls
 {
     Q_OBJECT
 public:
-    // `paths` name the language file, the settings file and the default store.
-    // Start-up runs here.
-    explicit TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs = std::make_unique<QtDialogs>(),
+    // A view of `services`, which outlive it. Start-up runs here.
+    explicit TForm1(Services &services, std::unique_ptr<Dialogs> dialogs = std::make_unique<QtDialogs>(),
                     QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -87,11 +76,13 @@ public:
 
     // What the window shows, below its controls: the store and its current
     // forum, and the canned speech whose text the editor holds.
-    Store &store() { return m_store; }
-    const Store &store() const { return m_store; }
+    Store &store() { return m_services.store(); }
+    const Store &store() const { return m_services.store(); }
     OpenText &openText() { return m_openText; }
     const OpenText &openText() const { return m_openText; }
-    StoreWatcher &storeWatcher() { return *m_watcher; }
+    StoreWatcher &storeWatcher() { return m_services.watcher(); }
+    Services &services() { return m_services; }
+    Settings &settings() { return m_services.settings(); }
     // The controls (Form1Controls) and the state are private, below.
 
     // --- app: start-up, settings and geometry (src/app) ---
@@ -99,14 +90,8 @@ public:
     void FormClose();
     void FormResize();
     void Button5Click();
-    // Settings read as their keys declare (see SettingKeys.h).
-    QString readSetting(const TextSetting &key) const;
-    std::optional<int> readSetting(const NumberSetting &key) const;
-    bool settingExists(const NumberSetting &key) const;
-    void writeSetting(const TextSetting &key, const QString &value);
-    void writeSettingInteger(const NumberSetting &key, int value);
     // Where the preview page is written; removed with its content at close.
-    QString previewFolder();
+    QString previewFolder() { return m_services.previewFolder(); }
 
     // --- store: layout, scanning and store commands (src/store) ---
     void SetUpStoreRoot();
@@ -257,7 +242,7 @@ public:
     // Opens a found canned speech as the user would by hand, with the hit
     // selected in the editor.
     void openFoundResult(const FindResult &result);
-    StoreIndex &findIndex() { return *m_findIndex; }
+    StoreIndex &findIndex() { return m_services.findIndex(); }
     // Null until the find window is first opened.
     FindWindow *findWindow() const { return m_findWindow; }
     // Opens a canned speech of a forum (its subcategory when `inSubcat`) as
@@ -315,18 +300,13 @@ private:
     // program's files opened (false without a language file), the store
     // scanned, the settings applied, and the other forums swept.
     void fitControlsToWindow();
-    bool openProgramFiles();
+    bool languageFileFound();
     void scanStore();
     void applySettings();
     void sweepOtherForums();
     void applyLanguageSetting();
     void openRememberedForum();
     void applyDisplaySettings();
-    void writeSetting(const char *section, const char *name, const QString &value);
-    // Runs a write of the settings file; see writeSetting.
-    void writeSettings(const std::function<void()> &write);
-    // The key's default, when the file has no value for it.
-    void writeDefaultWhenMissing(const NumberSetting &key);
     // Makes the selector's entry named `language`, in any case, the UI
     // language; none when there is no such entry.
     void showLanguage(const QString &language);
@@ -350,7 +330,7 @@ private:
     std::optional<QString> renamedEntry(NamedEntry kind) const;
 
     void scheduleRefresh();
-    void storeChanged(const QStringList &paths);
+    void storeChanged();
     // Once closing is decided: changes on disk are no longer shown, and a
     // refresh held back meanwhile is dropped.
     void stopFollowingStore();
@@ -382,38 +362,23 @@ private:
     // Application state; beside it, the store and the open text.
     bool SearchPromptShown = true;
     int DisplayScale = 0;    // percent; 0 until start-up has read it
-    int EditorFontSize = 0;  // points
     Dialect ForumDialect = Dialect::BBcode;
-    // The UI language, a section of the language file; empty when the file
-    // has none of the name chosen.
-    QString m_language;
     // The captions the Code and Quote buttons show, which head those blocks
     // in the preview.
     QString m_codeCaption;
     QString m_quoteCaption;
     QString ValidateCaption;
     QString CancelCaption;
-    std::unique_ptr<IniFile> ConfigIni;
-    std::unique_ptr<IniFile> LangIni;
     QColor LastChosenColor = Qt::black;
     SizeLimits CannedLimits;
     SizeLimits EditorLimits;
 
-    ProgramPaths m_paths;
+    Services &m_services;
     std::unique_ptr<Dialogs> m_dialogs;
-    Store m_store;
     OpenText m_openText;
-    StoreWatcher *m_watcher = nullptr;
-    std::unique_ptr<StoreIndex> m_findIndex;
-    std::unique_ptr<SpellingSession> m_spelling;
     // The marks of the editor's text: fields and misspelled words.
     EditorHighlighter *m_highlighter = nullptr;
-    // The start-up sweep of leftovers in the forums other than the current.
-    QFuture<void> m_leftoverSweep;
     FindWindow *m_findWindow = nullptr;
-    // The values given to fields since the program started.
-    fields::FieldValues m_fieldValues;
-    fields::ForumFieldNames *m_forumFieldNames = nullptr;
     SpellingReportWindow *m_spellingReport = nullptr;
     bool m_personalListFailureTold = false;
     int m_commandDepth = 0;
@@ -424,7 +389,4 @@ private:
     bool m_closed = false;
     // Closing as the session ends; see closeUnattended.
     bool m_unattended = false;
-    // Whether the last settings write was refused; see writeSetting.
-    bool m_settingsWriteFailing = false;
-    std::unique_ptr<QTemporaryDir> m_previewFolder;
 };

@@ -38,7 +38,8 @@ int main(int argc, char *argv[])
     // Caught from the start: a signal during start-up is acted on once the
     // window is there to close.
     TerminationRequests termination;
-    TForm1 form(paths);
+    Services services(paths);
+    TForm1 form(services);
     if (!form.startedUp())
         return 1;
     QObject::connect(&instance, &SingleInstance::activationRequested, &form, &TForm1::activateFromAnotherStart);

@@ -355,7 +355,8 @@ void TagCommandsTest::selectionSurvivesTheRealPrompt()
     TestProgramFolder folder;
     folder.write(QStringLiteral("Canneds/Forum1/Note.txt"), "one two three");
     folder.writeSettings({QStringLiteral("Langue=Forum1"), u"Langue2=Fran\u00e7ais"_qs});
-    TForm1 form(programpaths::portable(folder.path()), std::make_unique<QtDialogs>());
+    const TestWindow window = openWindowWithRealDialogs(folder);
+    TForm1 &form = *window.form;
     form.show();
     ui(form).Canned->setCurrentRow(0);
     form.CannedClick();

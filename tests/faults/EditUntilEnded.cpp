@@ -30,7 +30,8 @@ int main(int argc, char *argv[])
         return 2;
     QApplication app(argc, argv);
     TerminationRequests termination;
-    TForm1 form(programpaths::portable(QString::fromLocal8Bit(argv[1])));
+    Services services(programpaths::portable(QString::fromLocal8Bit(argv[1])));
+    TForm1 form(services);
     if (!form.startedUp())
         return 1;
     QObject::connect(&termination, &TerminationRequests::requested, &form, &TForm1::closeUnattended);

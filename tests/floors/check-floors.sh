@@ -15,16 +15,17 @@ declare -A allowed=(
     [bbcode]=""
     [editor]="spell fields"
     [prompt]="platform"
-    [i18n]=""
+    [i18n]="platform"
     [spell]="platform store render i18n"
     [fields]="render"
+    [services]="platform store render i18n find spell fields bbcode"
     [app]="*"
 )
 # library target: its folder.
 declare -A folder_of=(
     [tq_codec]=platform [tq_platform]=platform [tq_render]=render [tq_store]=store
     [tq_find]=find [tq_bbcode]=bbcode [tq_editor]=editor [tq_prompt]=prompt
-    [tq_i18n]=i18n [tq_spell]=spell [tq_fields]=fields [tq_ui]=app
+    [tq_i18n]=i18n [tq_spell]=spell [tq_fields]=fields [tq_services]=services [tq_ui]=app
 )
 
 faults=0
@@ -68,8 +69,8 @@ while read -r library linked; do
         may_use "${folder_of[$library]}" "${folder_of[$other]}" "" || fault "$library links $other"
     done
 done < <(cat ../CMakeLists.txt */CMakeLists.txt |
-         tr '\n' ' ' | grep -oE 'target_link_libraries\(tq_[a-z_]+[^)]*\)' |
-         sed -E 's/target_link_libraries\((tq_[a-z_]+)([^)]*)\)/\1 \2/')
+         tr '\n' ' ' | grep -oE 'target_link_libraries\(tq_[a-z0-9_]+[^)]*\)' |
+         sed -E 's/target_link_libraries\((tq_[a-z0-9_]+)([^)]*)\)/\1 \2/')
 
 ((faults == 0)) && echo "floors: every include and link goes down"
 exit $((faults > 0))

@@ -29,14 +29,14 @@ namespace {
 // A main window with the real dialogs, on a folder that asks nothing at start.
 struct RealWindow {
     TestProgramFolder folder;
-    std::unique_ptr<TForm1> form;
+    TestWindow form;
 
     explicit RealWindow(const QByteArray &languageFile = TestProgramFolder::defaultLanguageFile())
         : folder(languageFile)
     {
         folder.makeFolder(QStringLiteral("Canneds/Forum1"));
         folder.writeSettings({QStringLiteral("Langue=Forum1"), u"Langue2=Fran\u00e7ais"_qs});
-        form = std::make_unique<TForm1>(programpaths::portable(folder.path()), std::make_unique<QtDialogs>());
+        form = openWindowWithRealDialogs(folder);
         form->show();
     }
 

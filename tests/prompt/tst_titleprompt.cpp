@@ -30,13 +30,13 @@ private:
     // A main window with the real dialogs, on a folder that asks nothing at start.
     struct RealWindow {
         TestProgramFolder folder;
-        std::unique_ptr<TForm1> form;
+        TestWindow form;
 
         RealWindow()
         {
             folder.makeFolder(QStringLiteral("Canneds/Forum1"));
             folder.writeSettings({QStringLiteral("Langue=Forum1"), u"Langue2=Fran\u00e7ais"_qs});
-            form = std::make_unique<TForm1>(programpaths::portable(folder.path()), std::make_unique<QtDialogs>());
+            form = openWindowWithRealDialogs(folder);
             form->show();
         }
         TForm2 *prompt() const { return ui(form).Form2; }

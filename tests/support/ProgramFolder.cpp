@@ -81,11 +81,28 @@ QByteArray TestProgramFolder::defaultLanguageFile()
     return text.toLatin1();
 }
 
+namespace {
+
+TestWindow openWindow(const TestProgramFolder &folder, std::unique_ptr<Dialogs> dialogs)
+{
+    TestWindow window;
+    window.services = std::make_unique<Services>(programpaths::portable(folder.path()));
+    window.form = std::make_unique<TForm1>(*window.services, std::move(dialogs));
+    return window;
+}
+
+} // namespace
+
 TestWindow openWindow(const TestProgramFolder &folder)
 {
     auto dialogs = std::make_unique<ScriptedDialogs>();
-    TestWindow window;
-    window.dialogs = dialogs.get();
-    window.form = std::make_unique<TForm1>(programpaths::portable(folder.path()), std::move(dialogs));
+    ScriptedDialogs *script = dialogs.get();
+    TestWindow window = openWindow(folder, std::move(dialogs));
+    window.dialogs = script;
     return window;
+}
+
+TestWindow openWindowWithRealDialogs(const TestProgramFolder &folder)
+{
+    return openWindow(folder, std::make_unique<QtDialogs>());
 }

@@ -40,11 +40,17 @@ private:
 };
 
 // A main window on a program folder, answering its dialogs from a script.
+// The services outlive the window, as in the program.
 struct TestWindow {
+    std::unique_ptr<Services> services;
     std::unique_ptr<TForm1> form;
     ScriptedDialogs *dialogs = nullptr;
 
     TForm1 *operator->() const { return form.get(); }
+    TForm1 *get() const { return form.get(); }
 };
 
 TestWindow openWindow(const TestProgramFolder &folder);
+// With the system's own dialogs, for tests of the boxes themselves; `dialogs`
+// is then null.
+TestWindow openWindowWithRealDialogs(const TestProgramFolder &folder);

@@ -7,7 +7,8 @@
 
 // Every key of the settings file, declared once with its section, its type,
 // what it reads as when it is missing and, for numbers, the range a value must
-// fall in.
+// fall in. Key and section names ignore case, as the file does (IniDocument),
+// and the file is written in the encoding it was read in, Windows-1252 when new.
 
 // A text; missing, it reads as empty.
 struct TextSetting {
@@ -30,6 +31,11 @@ struct NumberSetting {
     const char *firstWrittenAs = nullptr;
 
     bool inRange(int value) const { return value >= lowest && value <= highest; }
+};
+
+// Keys of one section, one for each forum, each a text.
+struct KeyFamily {
+    const char *section;
 };
 
 namespace setting {
@@ -59,7 +65,8 @@ inline constexpr NumberSetting Splitter{.section = kSection, .name = "Splitter",
 inline constexpr NumberSetting Profile{.section = kSection, .name = "Profile", .defaultValue = 0, .lowest = 0,
                                        .highest = kDialectCount - 1};
 
-// The spelling language of each forum, one key a forum (see ForumLanguages).
-inline constexpr const char *kSpellingSection = "Orthographe";
+// The spelling language of each forum: one key a forum, named after it (see
+// ForumLanguages::keyOf).
+inline constexpr KeyFamily SpellingLanguages{"Orthographe"};
 
 } // namespace setting

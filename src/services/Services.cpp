@@ -1,0 +1,88 @@
+#include "Services.h"
+
+#include "fields/ForumFieldNames.h"
+#include "find/StoreIndex.h"
+#include "platform/SaveLeftovers.h"
+#include "spell/SpellingSession.h"
+#include "store/StoreWatcher.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QtConcurrent/QtConcurrentRun>
+
+Services::Services(const ProgramPaths &paths)
+    : m_paths(paths), m_settings(paths.settingsFile), m_texts(paths.languageFile),
+      m_watcher(std::make_unique<StoreWatcher>()), m_findIndex(std::make_unique<StoreIndex>()),
+      m_spelling(std::make_unique<SpellingSession>(
+          Dictionaries(Dictionaries::defaultFolders(QProcessEnvironment::systemEnvironment())), paths.settingsFolder())),
+      m_fieldNames(std::make_unique<fields::ForumFieldNames>())
+{
+    // Before any window's connection: what the lists show next is read from
+    // an index that has heard of the change.
+    connect(m_watcher.get(), &StoreWatcher::changed, this, &Services::storeChanged);
+}
+
+Services::~Services()
+{
+    waitForSweep();
+}
+
+void Services::openStore()
+{
+    // The value is kept as written, so that a settings file that cannot be
+    // written still gives the store its folder.
+    QString root = m_settings.read(setting::StoreFolder);
+    if (root.isEmpty()) {
+        root = m_paths.defaultStore;
+        m_settings.write(setting::StoreFolder, root);
+    }
+    if (!root.endsWith(u'/')) {
+        root += u'/';
+        m_settings.write(setting::StoreFolder, root);
+    }
+    m_store.setRoot(root);
+    QDir().mkdir(root);
+    // Saves killed before their end leave files that sync tools would carry
+    // everywhere. Each forum's are cleared as it is scanned.
+    saveleftovers::removeOld(QFileInfo(m_paths.settingsFile).path());
+    // Read in the background: nobody waits for it.
+    m_findIndex->rebuild(root);
+}
+
+void Services::sweepLeftovers(const QStringList &folders)
+{
+    m_leftoverSweep = QtConcurrent::run([folders] {
+        for (const QString &folder : folders)
+            saveleftovers::removeOld(folder);
+    });
+}
+
+void Services::waitForSweep()
+{
+    m_leftoverSweep.waitForFinished();
+}
+
+QString Services::previewFolder()
+{
+    if (!m_previewFolder)
+        m_previewFolder = std::make_unique<QTemporaryDir>();
+    return m_previewFolder->path() + u'/';
+}
+
+void Services::storeChanged(const QStringList &paths)
+{
+    // The watch is on the store's root, its forum folders and the open
+    // files; a folder's path lies directly in the root, or is the root.
+    const QString root = QDir::cleanPath(m_store.root());
+    for (const QString &path : paths) {
+        const QString clean = QDir::cleanPath(path);
+        if (clean == root || QFileInfo(clean).path() == root) {
+            m_findIndex->updateFolder(path);
+            m_fieldNames->forget(clean);
+        } else {
+            m_findIndex->updateFile(path);
+            m_fieldNames->forget(QFileInfo(clean).path());
+        }
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Settings.h"
+#include "fields/FieldValues.h"
+#include "i18n/LanguageTexts.h"
+#include "platform/ProgramPaths.h"
+#include "store/Store.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class SpellingSession;
+class StoreIndex;
+class StoreWatcher;
+namespace fields {
+class ForumFieldNames;
+}
+
+// What the program keeps while it runs, whichever window shows it: the
+// settings and language texts, the store and the watch on it, the find index,
+// the spelling, the fields' names and values, and the work running in the
+// background. main() makes it before any window, and it outlives them all, so
+// a window never tears down what another front end still uses.
+class Services : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Services(const ProgramPaths &paths);
+    ~Services() override;
+
+    const ProgramPaths &paths() const { return m_paths; }
+    Settings &settings() { return m_settings; }
+    const Settings &settings() const { return m_settings; }
+    LanguageTexts &texts() { return m_texts; }
+    const LanguageTexts &texts() const { return m_texts; }
+    QString text(const UiTextKey &key) const { return m_texts.text(key); }
+
+    Store &store() { return m_store; }
+    const Store &store() const { return m_store; }
+    StoreWatcher &watcher() { return *m_watcher; }
+    StoreIndex &findIndex() { return *m_findIndex; }
+    SpellingSession &spelling() { return *m_spelling; }
+    const SpellingSession &spelling() const { return *m_spelling; }
+    fields::ForumFieldNames &fieldNames() { return *m_fieldNames; }
+    // The values given to fields since the program started.
+    fields::FieldValues &fieldValues() { return m_fieldValues; }
+
+    // The store's folder as the settings give it, made when it is not there
+    // (one level only: a store that cannot be made shows no forum), and the
+    // find index's reading of it begun.
+    void openStore();
+    // Clears the leftovers of killed saves in `folders`, in the background.
+    // Nothing is saved in a forum before it is scanned, and a scan waits for
+    // this sweep, so it never runs beside a save in the same folder.
+    void sweepLeftovers(const QStringList &folders);
+    void waitForSweep();
+
+    // Where the preview page is written; removed with its content when the
+    // program ends or forgetPreviews() is called.
+    QString previewFolder();
+    void forgetPreviews() { m_previewFolder.reset(); }
+
+private:
+    void storeChanged(const QStringList &paths);
+
+    ProgramPaths m_paths;
+    Settings m_settings;
+    LanguageTexts m_texts;
+    Store m_store;
+    std::unique_ptr<StoreWatcher> m_watcher;
+    std::unique_ptr<StoreIndex> m_findIndex;
+    std::unique_ptr<SpellingSession> m_spelling;
+    std::unique_ptr<fields::ForumFieldNames> m_fieldNames;
+    fields::FieldValues m_fieldValues;
+    QFuture<void> m_leftoverSweep;
+    std::unique_ptr<QTemporaryDir> m_previewFolder;
+};

@@ -1,0 +1,93 @@
+#include "Settings.h"
+
+#include "platform/FileError.h"
+#include "spell/ForumLanguages.h"
+
+namespace {
+
+QString nameOf(const char *text)
+{
+    return QLatin1String(text);
+}
+
+ForumLanguages spellingKeys(IniFile &file)
+{
+    return ForumLanguages(file, nameOf(setting::SpellingLanguages.section));
+}
+
+} // namespace
+
+Settings::Settings(QString path) : m_file(std::move(path)) {}
+
+QString Settings::read(const TextSetting &key) const
+{
+    return m_file.readString(nameOf(key.section), nameOf(key.name));
+}
+
+std::optional<int> Settings::read(const NumberSetting &key) const
+{
+    if (!exists(key))
+        return key.defaultValue;
+    const std::optional<int> stored = IniFile::parseInteger(m_file.readString(nameOf(key.section), nameOf(key.name)));
+    if (stored && key.inRange(*stored))
+        return stored;
+    return std::nullopt;
+}
+
+bool Settings::exists(const NumberSetting &key) const
+{
+    return m_file.valueExists(nameOf(key.section), nameOf(key.name));
+}
+
+void Settings::write(const TextSetting &key, const QString &value)
+{
+    writeGuarded([&] { m_file.writeString(nameOf(key.section), nameOf(key.name), value); });
+}
+
+void Settings::write(const NumberSetting &key, int value)
+{
+    writeGuarded([&] { m_file.writeString(nameOf(key.section), nameOf(key.name), QString::number(value)); });
+}
+
+void Settings::writeDefaultWhenMissing(const NumberSetting &key)
+{
+    if (!key.defaultValue || exists(key))
+        return;
+    const char *spelling = key.firstWrittenAs ? key.firstWrittenAs : key.name;
+    writeGuarded([&] { m_file.writeString(nameOf(key.section), nameOf(spelling), QString::number(*key.defaultValue)); });
+}
+
+QString Settings::spellingLanguage(const QString &forum, const QString &uiLanguage,
+                                   const Dictionaries &dictionaries) const
+{
+    // Reading changes nothing; the keys only need the file's path.
+    IniFile file(m_file.path());
+    return spellingKeys(file).languageOf(forum, uiLanguage, dictionaries);
+}
+
+void Settings::chooseSpellingLanguage(const QString &forum, const QString &id)
+{
+    writeGuarded([&] { spellingKeys(m_file).choose(forum, id); });
+}
+
+void Settings::forumRenamed(const QString &oldName, const QString &newName)
+{
+    writeGuarded([&] { spellingKeys(m_file).renamed(oldName, newName); });
+}
+
+void Settings::forumRemoved(const QString &forum)
+{
+    writeGuarded([&] { spellingKeys(m_file).removed(forum); });
+}
+
+void Settings::writeGuarded(const std::function<void()> &write)
+{
+    try {
+        write();
+        m_writesFailing = false;
+    } catch (const FileError &error) {
+        if (!m_writesFailing && m_reportRefusal)
+            m_reportRefusal(error.message());
+        m_writesFailing = true;
+    }
+}
