@@ -9,7 +9,6 @@ TForm1::TitleAnswer TForm1::AskTitle(const QString &caption, const QString &init
     Form2->Validated = false;
     Form2->Titre->setText(initialText);
     Form2->setWindowTitle(caption);
-    Form2->setCaptions(ValidateCaption, CancelCaption);
     dialogs().execTitlePrompt(Form2);
     return {Form2->Validated, Form2->Titre->text()};
 }

@@ -15,7 +15,7 @@ bool TForm1::keepTextBeforeClosing()
     }
 
     const QString announced = m_openText.nextRescuePath(m_services.paths().dataFolder());
-    if (!m_unattended) {
+    if (m_life != Life::EndingUnattended) {
         lines.append(LocalText(uitext::FermerSecours).arg(outcome.failure, announced));
         MessageRequest question;
         question.text = lines.join(u'\n');
@@ -41,19 +41,21 @@ bool TForm1::keepTextBeforeClosing()
     try {
         const QString rescued = m_openText.keepInRescueFile(editorText(), m_services.paths().dataFolder());
         // The question named the file; another one is named again.
-        if (m_unattended || rescued != announced)
+        if (m_life == Life::EndingUnattended || rescued != announced)
             tell(LocalText(uitext::TexteSecours).arg(rescued));
         return true;
     } catch (const FileError &error) {
         tell(LocalText(uitext::SecoursImpossible).arg(error.message()), DialogType::Error);
         // The session ends whatever happens; otherwise the user decides.
-        return m_unattended;
+        return m_life == Life::EndingUnattended;
     }
 }
 
 void TForm1::closeUnattended()
 {
-    m_unattended = true;
+    if (m_life == Life::Closed)
+        return;
+    m_life = Life::EndingUnattended;
     // A box left open would hold the end of the session: closed, it answers
     // as Escape does, and the window closes once it has gone.
     QWidget *box = QApplication::activeModalWidget();

@@ -29,7 +29,7 @@ void TForm1::copyWholeText()
 fields::AskValues TForm1::askFieldValues()
 {
     const fields::FieldsDialogTexts texts{LocalText(uitext::ChampsTitre), LocalText(uitext::ChampsAutres),
-                                          ValidateCaption, CancelCaption};
+                                          LocalText(uitext::Valider), LocalText(uitext::Annuler)};
     return fields::askInDialog(texts, DisplayScale, this,
                                [this](QDialog &dialog) { return dialogs().execDialog(&dialog); });
 }

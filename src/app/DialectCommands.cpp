@@ -72,7 +72,7 @@ void TForm1::ApplyDialect(Dialect dialect)
         const bool shown = look.caption != nullptr;
         // A hidden button keeps its BBcode look, ready for the next dialect.
         const Look &kept = shown ? look : row.inDialect[std::size_t(Dialect::BBcode)];
-        showCaption(button, QLatin1String(kept.caption));
+        button->setText(QLatin1String(kept.caption));
         applyStyle(button, kept.style);
         button->setVisible(shown);
     }
@@ -89,12 +89,3 @@ void TForm1::SLT1Click() { ApplyDialect(Dialect::SLT); }
 void TForm1::IDN1Click() { ApplyDialect(Dialect::IDN); }
 void TForm1::AceBoard1Click() { ApplyDialect(Dialect::Aceboard); }
 void TForm1::Muxxu1Click() { ApplyDialect(Dialect::Muxxu); }
-
-void TForm1::showCaption(QPushButton *button, const QString &caption)
-{
-    button->setText(caption);
-    if (button == Code)
-        m_codeCaption = caption;
-    else if (button == Quote)
-        m_quoteCaption = caption;
-}

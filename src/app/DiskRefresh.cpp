@@ -63,18 +63,18 @@ void TForm1::scheduleRefresh()
 {
     // A command that is running (or waiting for an answer in a dialog) goes
     // on with the lists it started with; the refresh follows it.
-    if (m_commandDepth > 0) {
-        m_refreshPending = true;
+    if (m_commands.busy()) {
+        m_commands.holdRefresh();
         return;
     }
-    m_refreshPending = false;
+    m_commands.dropRefresh();
     guarded([this] { refreshFromDisk(); });
 }
 
 void TForm1::stopFollowingStore()
 {
     disconnect(&storeWatcher(), &StoreWatcher::changed, this, &TForm1::storeChanged);
-    m_refreshPending = false;
+    m_commands.dropRefresh();
 }
 
 void TForm1::followStore()

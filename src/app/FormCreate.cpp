@@ -43,7 +43,7 @@ void TForm1::FormCreate()
     fitControlsToWindow();
     SearchPromptShown = true;
     if (!languageFileFound()) {
-        m_startedUp = false;
+        m_life = Life::NotStarted;
         return;
     }
     scanStore();

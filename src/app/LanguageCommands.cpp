@@ -5,6 +5,7 @@
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "platform/SortedItems.h"
+#include "prompt/Unit2.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -24,16 +25,15 @@ void TForm1::ApplyUITexts()
     Couleur->setText(LocalText(uitext::Couleur));
     Taille->setText(LocalText(uitext::Taille));
     List2->setText(LocalText(uitext::Liste));
-    showCaption(Code, LocalText(uitext::Code));
+    Code->setText(LocalText(uitext::Code));
     CopierleCanned1->setText(LocalText(uitext::CopierPressePapier));
-    showCaption(Quote, LocalText(uitext::Citation));
+    Quote->setText(LocalText(uitext::Citation));
     ForumsEtLangues->setTitle(u' ' + LocalText(uitext::ForumsEtLangues) + u' ');
     Recherche->setText(LocalText(uitext::Recherche));
     Ajouter2->setText(LocalText(uitext::AjouterForum));
     Modifier2->setText(LocalText(uitext::ModifierForum));
     Supprimer2->setText(LocalText(uitext::SupprimerForum));
-    ValidateCaption = LocalText(uitext::Valider);
-    CancelCaption = LocalText(uitext::Annuler);
+    Form2->setCaptions(LocalText(uitext::Valider), LocalText(uitext::Annuler));
     subcatinc->setToolTip(LocalText(uitext::SubCatInc));
     Button3->setToolTip(LocalText(uitext::AddSubCanned));
     Button4->setToolTip(LocalText(uitext::RenSubCanned));

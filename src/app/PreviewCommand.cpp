@@ -15,8 +15,9 @@ void TForm1::PClick()
 {
     guarded([this] {
         render::PreviewCaptions captions;
-        captions.code = m_codeCaption.toStdString();
-        captions.quote = m_quoteCaption.toStdString();
+        // The blocks are headed as their buttons are captioned.
+        captions.code = Code->text().toStdString();
+        captions.quote = Quote->text().toStdString();
         std::string page;
         try {
             page = render::previewPage(editorText().toStdString(), captions);

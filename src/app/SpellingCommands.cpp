@@ -72,8 +72,7 @@ void TForm1::openMisspelledWord(const QString &forum, const spellingreport::Cann
 
 void TForm1::personalListNotWritten(const QString &reason)
 {
-    if (m_personalListFailureTold)
+    if (!m_services.spellingFailureIsNews())
         return;
-    m_personalListFailureTold = true;
     dialogs().showMessage(this, LocalText(uitext::MotPersoNonEcrit).arg(reason));
 }

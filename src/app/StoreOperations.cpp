@@ -166,7 +166,7 @@ void TForm1::afterWriteBack(const OpenText::Outcome &outcome)
 
 void TForm1::tell(const QString &text, DialogType type)
 {
-    if (m_unattended)
+    if (m_life == Life::EndingUnattended)
         qWarning().noquote() << text;
     else if (type == DialogType::Error)
         dialogs().showError(this, text);

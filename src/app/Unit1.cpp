@@ -73,7 +73,6 @@ TForm1::TForm1(Services &services, std::unique_ptr<Dialogs> dialogs, QWidget *pa
     // Before start-up, which gives it the button words of the language.
     Form2 = new TForm2(this);
 
-    m_startedUp = true;
     guarded([this] { FormCreate(); });
 }
 
@@ -113,12 +112,10 @@ void TForm1::createControls()
     Crochet = button(BBCode, "Crochet", QStringLiteral("[*]"), {192, 15, 25, 25});
     Img = button(BBCode, "Img", QStringLiteral("Img"), {216, 15, 35, 25});
     Button7 = button(BBCode, "Button7", QStringLiteral("BBcode"), {253, 15, 62, 25});
-    Quote = button(BBCode, "Quote", QString(), {6, 40, 59, 25});
-    showCaption(Quote, QStringLiteral("Citation"));
+    Quote = button(BBCode, "Quote", QStringLiteral("Citation"), {6, 40, 59, 25});
     Button8 = styledButton(BBCode, "Button8", QStringLiteral("s"), {65, 40, 25, 25}, &QFont::setStrikeOut);
     URL = button(BBCode, "URL", QStringLiteral("URL"), {90, 40, 50, 25});
-    Code = button(BBCode, "Code", QString(), {140, 40, 62, 25});
-    showCaption(Code, QStringLiteral("Code"));
+    Code = button(BBCode, "Code", QStringLiteral("Code"), {140, 40, 62, 25});
     Taille = button(BBCode, "Taille", QStringLiteral("Taille"), {203, 40, 55, 25});
     List = button(BBCode, "List", QStringLiteral("..."), {259, 40, 56, 25});
 
@@ -170,11 +167,11 @@ void TForm1::activateFromAnotherStart()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // A close whose write-back was refused keeps the window and the text.
-    if (!m_closed && !guarded([this] { FormClose(); })) {
+    if (m_life != Life::Closed && !guarded([this] { FormClose(); })) {
         event->ignore();
         return;
     }
-    m_closed = true;
+    m_life = Life::Closed;
     event->accept();
 }
 

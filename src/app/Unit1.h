@@ -4,6 +4,7 @@
 #include "bbcode/Dialect.h"
 #include "fields/TextToCopy.h"
 #include "platform/Anchors.h"
+#include "platform/CommandNesting.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBoundary.h"
 #include "store/OpenText.h"
@@ -52,7 +53,7 @@ public:
     ~TForm1() override;
 
     // False when start-up stopped (no language file); the window must not show.
-    bool startedUp() const { return m_startedUp; }
+    bool startedUp() const { return m_life != Life::NotStarted; }
     Dialogs &dialogs() { return *m_dialogs; }
     // Brings the window to the front, restoring it when minimized.
     void activateFromAnotherStart();
@@ -66,10 +67,9 @@ public:
     // no command sees its lists change under it.
     template <typename Handler> bool guarded(Handler &&handler)
     {
-        ++m_commandDepth;
+        m_commands.enter();
         const bool done = runGuarded(*m_dialogs, this, std::forward<Handler>(handler));
-        --m_commandDepth;
-        if (m_commandDepth == 0 && m_refreshPending)
+        if (m_commands.leave())
             scheduleRefresh();
         return done;
     }
@@ -310,8 +310,6 @@ private:
     // Makes the selector's entry named `language`, in any case, the UI
     // language; none when there is no such entry.
     void showLanguage(const QString &language);
-    // Shows a caption on a tag button, and keeps those of Code and Quote.
-    void showCaption(QPushButton *button, const QString &caption);
 
     void createControls();
     void createMenus();
@@ -363,12 +361,6 @@ private:
     bool SearchPromptShown = true;
     int DisplayScale = 0;    // percent; 0 until start-up has read it
     Dialect ForumDialect = Dialect::BBcode;
-    // The captions the Code and Quote buttons show, which head those blocks
-    // in the preview.
-    QString m_codeCaption;
-    QString m_quoteCaption;
-    QString ValidateCaption;
-    QString CancelCaption;
     QColor LastChosenColor = Qt::black;
     SizeLimits CannedLimits;
     SizeLimits EditorLimits;
@@ -380,13 +372,11 @@ private:
     EditorHighlighter *m_highlighter = nullptr;
     FindWindow *m_findWindow = nullptr;
     SpellingReportWindow *m_spellingReport = nullptr;
-    bool m_personalListFailureTold = false;
-    int m_commandDepth = 0;
-    bool m_refreshPending = false;
+    CommandNesting m_commands;
     Anchors *m_anchors = nullptr;
     int m_cannedWidth = 0;
-    bool m_startedUp = false;
-    bool m_closed = false;
-    // Closing as the session ends; see closeUnattended.
-    bool m_unattended = false;
+    // Open from start-up until it closes; not started without a language
+    // file; ending unattended from closeUnattended on.
+    enum class Life { NotStarted, Open, EndingUnattended, Closed };
+    Life m_life = Life::Open;
 };

@@ -16,6 +16,8 @@ public:
     explicit TForm2(QWidget *owner);
 
     void setCaptions(const QString &validate, const QString &cancel);
+    QString validateCaption() const { return m_validateCaption; }
+    QString cancelCaption() const { return m_cancelCaption; }
 
     QLineEdit *Titre = nullptr;
     QPushButton *Valider = nullptr;

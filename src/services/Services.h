@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
 
 class SpellingSession;
 class StoreIndex;
@@ -47,6 +48,9 @@ public:
     fields::ForumFieldNames &fieldNames() { return *m_fieldNames; }
     // The values given to fields since the program started.
     fields::FieldValues &fieldValues() { return m_fieldValues; }
+    // A personal word list that cannot be written is said once a run: true
+    // the first time only.
+    bool spellingFailureIsNews() { return !std::exchange(m_spellingFailureTold, true); }
 
     // The store's folder as the settings give it, made when it is not there
     // (one level only: a store that cannot be made shows no forum), and the
@@ -77,4 +81,5 @@ private:
     fields::FieldValues m_fieldValues;
     QFuture<void> m_leftoverSweep;
     std::unique_ptr<QTemporaryDir> m_previewFolder;
+    bool m_spellingFailureTold = false;
 };

@@ -45,8 +45,8 @@ void RenderHandlersTest::previewWritesThePageInItsOwnFolderAndOpensIt()
 {
     RenderWindow w;
     w.window->setEditorText(u"caf\u00e9 [b]\u0416[/b]\r\n[code]x[/code][quote]q[/quote]"_qs);
-    showCaption(w.window, ui(w.window).Code, QStringLiteral("Kod"));
-    showCaption(w.window, ui(w.window).Quote, u"Cit\u00e9"_qs);
+    ui(w.window).Code->setText(QStringLiteral("Kod"));
+    ui(w.window).Quote->setText(u"Cit\u00e9"_qs);
 
     w.window->PClick();
 

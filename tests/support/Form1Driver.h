@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Unit1.h"
+#include "prompt/Unit2.h"
 
 // How tests reach the main window's controls and the state they check: the
 // controls by the names the window design gives them, e.g.
@@ -14,20 +15,14 @@ public:
     static void setSearchPromptShown(TForm1 &window, bool shown) { window.SearchPromptShown = shown; }
     static int displayScale(const TForm1 &window) { return window.DisplayScale; }
     static QString forumDialect(const TForm1 &window) { return dialectName(window.ForumDialect); }
-    static QString validateCaption(const TForm1 &window) { return window.ValidateCaption; }
-    static QString cancelCaption(const TForm1 &window) { return window.CancelCaption; }
+    static QString validateCaption(const TForm1 &window) { return window.Form2->validateCaption(); }
+    static QString cancelCaption(const TForm1 &window) { return window.Form2->cancelCaption(); }
     // The marks of the editor's text: fields and misspelled words.
     static EditorHighlighter &highlighter(TForm1 &window) { return *window.m_highlighter; }
-    // A caption shown on a tag button, as the language or the dialect shows it.
-    static void showCaption(TForm1 &window, QPushButton *button, const QString &caption)
-    {
-        window.showCaption(button, caption);
-    }
     // The words of the title prompt's buttons, as the language gives them.
     static void setPromptCaptions(TForm1 &window, const QString &validate, const QString &cancel)
     {
-        window.ValidateCaption = validate;
-        window.CancelCaption = cancel;
+        window.Form2->setCaptions(validate, cancel);
     }
 };
 
@@ -60,7 +55,4 @@ template <typename Window> void setPromptCaptions(Window &&window, const QString
 {
     Form1Driver::setPromptCaptions(windowOf(window), validate, cancel);
 }
-template <typename Window> void showCaption(Window &&window, QPushButton *button, const QString &caption)
-{
-    Form1Driver::showCaption(windowOf(window), button, caption);
-}
+
