@@ -68,7 +68,7 @@ void TForm1::AjouterunCannedSpeech1Click()
         dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
         return;
     }
-    const int row = sorteditems::add(Canned, title);
+    const int row = m_lists.add(StoreLists::Kind::Titles, title);
     Canned->setCurrentRow(row);
     SelectCanned(row);
     Canned2->setFocus();
@@ -89,7 +89,7 @@ void TForm1::SupprimerleCannedSpeech1Click()
         refreshFromDisk();
         return;
     }
-    delete Canned->takeItem(Canned->currentRow());
+    m_lists.remove(StoreLists::Kind::Titles, Canned->currentRow());
     Canned->setCurrentRow(-1);
     // Deletions are for good: the text goes with its files.
     dropOpenText();

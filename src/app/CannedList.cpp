@@ -9,7 +9,7 @@
 
 void TForm1::SelectCanned(int position)
 {
-    const QString name = Canned->item(position)->text();
+    const QString name = m_lists.names(StoreLists::Kind::Titles).at(position);
     try {
         leaveOpenText(Leaving::ForAnotherCanned);
         showFile(name);

@@ -15,31 +15,12 @@
 
 namespace {
 
-// Refills a list with `names` when they differ from what it shows, keeping
-// the entry `current` selected and the view where it was. Nothing is
-// reported to the handlers: a refresh is not a choice of the user's.
-void refill(DropDownList *list, const QStringList &names, const QString &current)
+// Shows the entry at `row` (none when -1) without telling the handlers: a
+// refresh is not a choice of the user's.
+void showEntry(DropDownList *list, int row)
 {
-    if (sorteditems::texts(list) != names) {
-        const QSignalBlocker blocker(list);
-        list->clear();
-        list->addItems(names);
-    }
     const QSignalBlocker blocker(list);
-    list->setCurrentIndex(current.isNull() ? -1 : list->exactRow(current));
-}
-
-void refill(QListWidget *list, const QStringList &names, const QString &current)
-{
-    if (sorteditems::texts(list) == names)
-        return;
-    const QSignalBlocker blocker(list);
-    const int scrolled = list->verticalScrollBar()->value();
-    list->clear();
-    sorteditems::addAll(list, names);
-    const QList<QListWidgetItem *> found = list->findItems(current, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    list->setCurrentRow(current.isNull() || found.isEmpty() ? -1 : list->row(found.first()));
-    list->verticalScrollBar()->setValue(scrolled);
+    list->setCurrentIndex(row);
 }
 
 // `names` with `kept` added in its place when it is not among them.
@@ -94,7 +75,7 @@ void TForm1::followStore()
     if (!store().currentForum().isEmpty())
         checked.append(store().currentFolder());
     QStringList others{store().root()};
-    for (const QString &forum : sorteditems::texts(Forum))
+    for (const QString &forum : m_lists.names(StoreLists::Kind::Forums))
         if (forum != store().currentForum())
             others.append(store().forumFolder(forum));
     storeWatcher().follow(checked, others);
@@ -112,10 +93,11 @@ void TForm1::refreshFromDisk()
         forums = including(forums, store().currentForum());
     if (!store().currentForum().isEmpty() && !forums.contains(store().currentForum())) {
         store().setCurrentForum({});
-        Canned->clear();
+        m_lists.clear(StoreLists::Kind::Titles);
         dropOpenText();
     }
-    refill(Forum, forums, store().currentForum().isEmpty() ? QString() : store().currentForum());
+    m_lists.replace(StoreLists::Kind::Forums, forums);
+    showEntry(Forum, store().currentForum().isEmpty() ? -1 : m_lists.exactRow(StoreLists::Kind::Forums, store().currentForum()));
 
     if (!store().currentForum().isEmpty()) {
         QStringList titles = store().titles();
@@ -123,8 +105,7 @@ void TForm1::refreshFromDisk()
             titles = including(titles, openText().title());
         if (openText().isOpen() && !titles.contains(openText().title()))
             dropOpenText();
-        const QString selected = Canned->currentRow() >= 0 ? selectedCannedName() : QString();
-        refill(Canned, titles, selected);
+        m_lists.replace(StoreLists::Kind::Titles, titles);
     }
 
     if (openText().isOpen()) {
@@ -157,7 +138,8 @@ void TForm1::followOpenText()
         else
             showFile(openText().title(), subcats.first());
     }
-    refill(SubcatList, openText().showsSubcat() ? subcats : QStringList(), openText().subcat());
+    m_lists.replace(StoreLists::Kind::Subcats, openText().showsSubcat() ? subcats : QStringList());
+    showEntry(SubcatList, openText().subcat().isNull() ? -1 : m_lists.exactRow(StoreLists::Kind::Subcats, openText().subcat()));
     if (const std::optional<QString> text = openText().reloadIfChanged()) {
         const int position = Canned2->textCursor().position();
         const int scrolled = Canned2->verticalScrollBar()->value();

@@ -39,14 +39,14 @@ void TForm1::openFoundResult(const FindResult &result)
 bool TForm1::openCanned(const QString &forum, const QString &title, bool inSubcat, const QString &subcat)
 {
     if (forum != store().currentForum()) {
-        const int forumRow = Forum->exactRow(forum);
+        const int forumRow = m_lists.exactRow(StoreLists::Kind::Forums, forum);
         if (forumRow < 0)
             return false;
         Forum->setCurrentIndex(forumRow);
         ForumChange();
     }
     int row = rowOfTitle(title);
-    if (row < 0 || Canned->item(row)->text() != title) {
+    if (row < 0 || m_lists.names(StoreLists::Kind::Titles).at(row) != title) {
         refreshFromDisk();
         row = rowOfTitle(title);
         if (row < 0)
@@ -55,7 +55,7 @@ bool TForm1::openCanned(const QString &forum, const QString &title, bool inSubca
     Canned->setCurrentRow(row);
     SelectCanned(row);
     if (inSubcat && openText().subcat() != subcat) {
-        const int subcatRow = SubcatList->exactRow(subcat);
+        const int subcatRow = m_lists.exactRow(StoreLists::Kind::Subcats, subcat);
         if (subcatRow < 0)
             return false;
         switchSubcat(subcatRow);

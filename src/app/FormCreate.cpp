@@ -106,7 +106,7 @@ void TForm1::applySettings()
 void TForm1::sweepOtherForums()
 {
     QStringList folders;
-    for (const QString &forum : sorteditems::texts(Forum))
+    for (const QString &forum : m_lists.names(StoreLists::Kind::Forums))
         if (forum != store().currentForum())
             folders.append(store().forumFolder(forum));
     m_services.sweepLeftovers(folders);
@@ -129,13 +129,14 @@ void TForm1::openRememberedForum()
     // The forum named exactly, else one named in another case: a store made
     // by hand may hold both.
     const QString remembered = settings().read(setting::Forum);
-    const int forumRow = store::isForumName(remembered) ? int(store::indexOfName(sorteditems::texts(Forum), remembered)) : -1;
+    const QStringList &forums = m_lists.names(StoreLists::Kind::Forums);
+    const int forumRow = store::isForumName(remembered) ? int(store::indexOfName(forums, remembered)) : -1;
     if (forumRow >= 0) {
         Forum->setCurrentIndex(forumRow);
-        store().setCurrentForum(Forum->itemText(forumRow));
+        store().setCurrentForum(forums.at(forumRow));
         Scan(store().currentFolder());
     } else {
-        Canned->clear();
+        m_lists.clear(StoreLists::Kind::Titles);
         dialogs().showMessage(this, LocalText(uitext::ChoisirForum));
     }
 }

@@ -23,10 +23,10 @@ void TForm1::ForumChange()
         leaveOpenText(Leaving::ForAnotherForum);
     } catch (...) {
         // The forum left stays current: the selector names it again.
-        Forum->setCurrentIndex(Forum->exactRow(store().currentForum()));
+        Forum->setCurrentIndex(m_lists.exactRow(StoreLists::Kind::Forums, store().currentForum()));
         throw;
     }
-    Canned->clear();
+    m_lists.clear(StoreLists::Kind::Titles);
     store().setCurrentForum(Forum->currentText());
     settings().write(setting::Forum, store().currentForum());
     Scan(store().currentFolder());
@@ -47,7 +47,7 @@ void TForm1::Ajouter2Click()
         } else if (const int error = store::createFolder(store().forumFolder(name)); error != 0) {
             dialogs().showMessage(this, QStringLiteral("Erreur") + QString::number(error));
         } else {
-            sorteditems::add(Forum, name);
+            m_lists.add(StoreLists::Kind::Forums, name);
         }
     }
     // Whatever happened, the user can choose a forum right away.
@@ -68,10 +68,10 @@ void TForm1::Supprimer2Click()
         return;
     }
     forgetForumLanguage(name);
-    Forum->removeItem(Forum->exactRow(name));
+    m_lists.remove(StoreLists::Kind::Forums, m_lists.exactRow(StoreLists::Kind::Forums, name));
     Forum->setCurrentIndex(-1);
     store().setCurrentForum({});
-    Canned->clear();
+    m_lists.clear(StoreLists::Kind::Titles);
     // Deletions are for good: the text goes with its files.
     dropOpenText();
     followStore();

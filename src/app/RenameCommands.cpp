@@ -91,8 +91,8 @@ void TForm1::renameEntry(NamedEntry kind)
             return;
         }
         keepForumLanguage(oldName, name);
-        Forum->removeItem(Forum->exactRow(oldName));
-        Forum->setCurrentIndex(sorteditems::add(Forum, name));
+        m_lists.remove(StoreLists::Kind::Forums, m_lists.exactRow(StoreLists::Kind::Forums, oldName));
+        Forum->setCurrentIndex(m_lists.add(StoreLists::Kind::Forums, name));
         store().setCurrentForum(name);
         if (openText().isOpen())
             openText().relocate(store().currentFolder(), name, title, openText().subcat());
@@ -107,8 +107,8 @@ void TForm1::renameEntry(NamedEntry kind)
             dialogs().showMessage(this, LocalText(uitext::ImpossibleModifier));
             return;
         }
-        delete Canned->takeItem(row);
-        Canned->setCurrentRow(sorteditems::add(Canned, name));
+        m_lists.remove(StoreLists::Kind::Titles, row);
+        Canned->setCurrentRow(m_lists.add(StoreLists::Kind::Titles, name));
         if (openText().isOpen()) {
             openText().relocate(store().currentFolder(), store().currentForum(), name, openText().subcat());
             UpdateSubcatControls();
@@ -139,8 +139,7 @@ void TForm1::renameEntry(NamedEntry kind)
 
 store::NameCheck TForm1::nameCheck() const
 {
-    return store::NameCheck(store(), {sorteditems::texts(Forum), sorteditems::texts(Canned),
-                                      sorteditems::texts(SubcatList)});
+    return store::NameCheck(store(), {m_lists.names(StoreLists::Kind::Forums), m_lists.names(StoreLists::Kind::Titles), m_lists.names(StoreLists::Kind::Subcats)});
 }
 
 void TForm1::Modifier2Click()

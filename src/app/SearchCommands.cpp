@@ -34,8 +34,9 @@ int TForm1::FindCanned(const QString &text, SearchDirection direction) const
         row = selected - 1;
         step = -1;
     }
-    for (; row >= 0 && row < Canned->count(); row += step)
-        if (nameContains(Canned->item(row)->text(), text))
+    const QStringList &titles = m_lists.names(StoreLists::Kind::Titles);
+    for (; row >= 0 && row < titles.size(); row += step)
+        if (nameContains(titles.at(row), text))
             return row;
     return -1;
 }

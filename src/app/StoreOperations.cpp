@@ -35,8 +35,7 @@ void TForm1::SetUpStoreRoot()
 void TForm1::ScanDirectory(const QString &folder)
 {
     const QStringList names = store::forumFolders(store::slach(folder));
-    for (const QString &name : names)
-        sorteditems::add(Forum, name);
+    m_lists.addAll(StoreLists::Kind::Forums, names);
     if (!names.isEmpty())
         handlePendingEvents();
 }
@@ -46,7 +45,7 @@ void TForm1::Scan(const QString &folder)
     m_services.waitForSweep();
     saveleftovers::removeOld(folder);
     const QStringList titles = store::cannedTitles(store::slach(folder));
-    sorteditems::addAll(Canned, titles);
+    m_lists.addAll(StoreLists::Kind::Titles, titles);
     if (!titles.isEmpty())
         handlePendingEvents();
 }
@@ -58,13 +57,12 @@ bool TForm1::forumChosen() const
 
 QString TForm1::selectedCannedName() const
 {
-    const QListWidgetItem *item = Canned->currentRow() >= 0 ? Canned->item(Canned->currentRow()) : nullptr;
-    return item ? item->text() : QString();
+    return m_lists.names(StoreLists::Kind::Titles).value(Canned->currentRow());
 }
 
 int TForm1::rowOfTitle(const QString &title) const
 {
-    return int(store::indexOfName(sorteditems::texts(Canned), title));
+    return int(store::indexOfName(m_lists.names(StoreLists::Kind::Titles), title));
 }
 
 void TForm1::showFile(const QString &title, const QString &subcat)
@@ -87,21 +85,21 @@ void TForm1::dropOpenText()
 {
     m_openText.forget();
     Canned2->clear();
-    SubcatList->clear();
+    m_lists.clear(StoreLists::Kind::Subcats);
 }
 
 bool TForm1::FillSubcatList(const QString &title)
 {
-    SubcatList->clear();
+    m_lists.clear(StoreLists::Kind::Subcats);
     // Only names whose file is there: with canned speeches N and N.x, the
     // subcategories of N.x also match N's pattern but are not N's files.
     const QStringList names = store().subcats(title);
     if (names.isEmpty())
         return false;
-    SubcatList->addItems(names);
+    m_lists.replace(StoreLists::Kind::Subcats, names);
+    SubcatList->setCurrentIndex(0);
     handlePendingEvents();
     showFile(title, names.first());
-    SubcatList->setCurrentIndex(0);
     return true;
 }
 

@@ -73,10 +73,10 @@ NamedAdd addNamedSubcat(TForm1 &form)
 
 void TForm1::switchSubcat(int row)
 {
-    const int shownRow = SubcatList->exactRow(openText().subcat());
+    const int shownRow = m_lists.exactRow(StoreLists::Kind::Subcats, openText().subcat());
     try {
         leaveOpenText(Leaving::ForACommand);
-        showFile(openText().title(), SubcatList->itemText(row));
+        showFile(openText().title(), m_lists.names(StoreLists::Kind::Subcats).at(row));
     } catch (...) {
         SubcatList->setCurrentIndex(shownRow);
         throw;
@@ -105,7 +105,7 @@ void TForm1::SubcatListChange()
 void TForm1::subcatincClick()
 {
     if (commandRules().subcatChoice())
-        switchSubcat((SubcatList->exactRow(openText().subcat()) + 1) % SubcatList->count());
+        switchSubcat((m_lists.exactRow(StoreLists::Kind::Subcats, openText().subcat()) + 1) % int(m_lists.names(StoreLists::Kind::Subcats).size()));
 }
 
 void TForm1::Button3Click()

@@ -63,6 +63,7 @@ TForm1::TForm1(Services &services, std::unique_ptr<Dialogs> dialogs, QWidget *pa
     resize(kDesignClientSize);
     setMinimumSize(kMinimumClientSize);
     createControls();
+    followShownLists();
     m_highlighter = new EditorHighlighter(Canned2->document(), m_services.spelling());
     createMenus();
     connectEvents();

@@ -10,6 +10,7 @@
 #include "store/OpenText.h"
 #include "services/Services.h"
 #include "store/Store.h"
+#include "store/StoreLists.h"
 
 #include <QColor>
 #include <QWidget>
@@ -327,6 +328,12 @@ private:
     // does not apply.
     std::optional<QString> renamedEntry(NamedEntry kind) const;
 
+    // The lists shown follow m_lists.
+    void followShownLists();
+    void showAdded(StoreLists::Kind kind, int row);
+    void showRemoved(StoreLists::Kind kind, int row);
+    void showReplaced(StoreLists::Kind kind);
+
     void scheduleRefresh();
     void storeChanged();
     // Once closing is decided: changes on disk are no longer shown, and a
@@ -368,6 +375,8 @@ private:
     Services &m_services;
     std::unique_ptr<Dialogs> m_dialogs;
     OpenText m_openText;
+    // The names the lists show.
+    StoreLists m_lists;
     // The marks of the editor's text: fields and misspelled words.
     EditorHighlighter *m_highlighter = nullptr;
     FindWindow *m_findWindow = nullptr;
