@@ -62,7 +62,9 @@ ChildProcess::~ChildProcess()
 {
     if (!m_collected) {
         kill(m_pid, SIGKILL);
-        wait();
+        int status = 0;
+        while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        }
     }
     if (m_pidFd >= 0)
         close(m_pidFd);

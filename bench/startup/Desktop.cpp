@@ -56,27 +56,27 @@ xcb_atom_t Desktop::atom(const char *name)
     return reply->atom;
 }
 
-std::vector<xcb_atom_t> Desktop::atoms(xcb_window_t window, xcb_atom_t property)
+std::vector<uint32_t> Desktop::values(xcb_window_t window, xcb_atom_t property)
 {
     const auto reply = owned(xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
     if (!reply || reply->format != 32)
         return {};
-    const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
-    return std::vector<xcb_atom_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+    const auto *first = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return std::vector<uint32_t>(first, first + xcb_get_property_value_length(reply.get()) / 4);
 }
 
 std::vector<xcb_window_t> Desktop::managedWindows()
 {
-    return atoms(m_root, m_clientList);
+    return values(m_root, m_clientList);
 }
 
 Desktop::Kind Desktop::kindOf(xcb_window_t window, pid_t pid)
 {
-    const std::vector<uint32_t> owner = atoms(window, m_pidProperty);
+    const std::vector<uint32_t> owner = values(window, m_pidProperty);
     if (owner.empty() || pid_t(owner.front()) != pid)
         return Kind::Other;
-    const std::vector<xcb_atom_t> types = atoms(window, m_windowType);
+    const std::vector<uint32_t> types = values(window, m_windowType);
     return std::find(types.begin(), types.end(), m_dialogType) != types.end() ? Kind::Dialog : Kind::Main;
 }
 
@@ -109,7 +109,7 @@ bool Desktop::waitForNews(int also, Clock::time_point deadline)
 
 void Desktop::waitForWindowManager(Clock::time_point deadline)
 {
-    while (atoms(m_root, m_wmCheck).empty()) {
+    while (values(m_root, m_wmCheck).empty()) {
         if (!waitForNews(-1, deadline))
             throw std::runtime_error("no window manager runs on the display");
     }

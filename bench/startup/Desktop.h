@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -37,7 +38,8 @@ private:
 
     xcb_atom_t atom(const char *name);
     std::vector<xcb_window_t> managedWindows();
-    std::vector<xcb_atom_t> atoms(xcb_window_t window, xcb_atom_t property);
+    // A property of 32-bit values: atoms, windows or numbers.
+    std::vector<uint32_t> values(xcb_window_t window, xcb_atom_t property);
     Kind kindOf(xcb_window_t window, pid_t pid);
     bool isViewable(xcb_window_t window);
     // Sleeps until the server says something or `also` is readable; false

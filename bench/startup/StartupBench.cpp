@@ -10,6 +10,7 @@
 #include "StartupReport.h"
 #include "XServer.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
