@@ -126,7 +126,7 @@ xcb_window_t Desktop::waitForShownWindow(const ChildProcess &child, Clock::time_
             examined.push_back(window);
             const Kind kind = kindOf(window, child.pid());
             if (kind == Kind::Dialog)
-                throw std::runtime_error("the program asked something at start-up: a dialog showed before its window");
+                throw std::runtime_error("it asked something at start-up: a dialog showed before its window");
             if (kind == Kind::Main) {
                 // Watched before it is asked, so that no change is missed.
                 const uint32_t mask = XCB_EVENT_MASK_VISIBILITY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -138,9 +138,9 @@ xcb_window_t Desktop::waitForShownWindow(const ChildProcess &child, Clock::time_
             if (isViewable(window))
                 return window;
         if (child.hasEnded())
-            throw std::runtime_error("the program ended before its window showed");
+            throw std::runtime_error("it ended before its window showed");
         if (!waitForNews(child.endDescriptor(), deadline))
-            throw std::runtime_error("the program's window did not show in time");
+            throw std::runtime_error("its window did not show in time");
     }
 }
 
@@ -164,6 +164,6 @@ void Desktop::waitForEnd(const ChildProcess &child, Clock::time_point deadline)
 {
     while (!child.hasEnded()) {
         if (!waitForNews(child.endDescriptor(), deadline))
-            throw std::runtime_error("the program did not end after its window was closed");
+            throw std::runtime_error("it did not end after its window was closed");
     }
 }

@@ -70,10 +70,9 @@ fs::path makeWorkFolder()
     return pattern;
 }
 
-RunFigures runOnce(Desktop &desktop, const fs::path &program, const std::vector<std::string> &environment,
-                   const fs::path &folder)
+RunFigures measuredRun(Desktop &desktop, const fs::path &program, const std::vector<std::string> &environment,
+                       const fs::path &folder)
 {
-    fs::create_directories(folder);
     const auto started = Clock::now();
     ChildProcess child({program.string()}, environment, folder.string(), (folder / "output.log").string());
     const xcb_window_t window = desktop.waitForShownWindow(child, started + kLimit);
@@ -83,10 +82,22 @@ RunFigures runOnce(Desktop &desktop, const fs::path &program, const std::vector<
     const auto ended = Clock::now();
     const ChildUsage usage = child.wait();
     if (!usage.exitedNormally || usage.status != 0)
-        throw std::runtime_error(program.string() + (usage.exitedNormally ? " exited with status " : " was killed by signal ")
-                                 + std::to_string(usage.status) + "; its output is in " + folder.string());
+        throw std::runtime_error((usage.exitedNormally ? "it exited with status " : "it was killed by signal ")
+                                 + std::to_string(usage.status));
     const auto milliseconds = [](Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); };
     return {milliseconds(shown - started), milliseconds(ended - shown), usage.cpuSeconds * 1000, usage.peakKiB};
+}
+
+RunFigures runOnce(Desktop &desktop, const fs::path &program, const std::vector<std::string> &environment,
+                   const fs::path &folder)
+{
+    fs::create_directories(folder);
+    try {
+        return measuredRun(desktop, program, environment, folder);
+    } catch (const std::runtime_error &error) {
+        throw std::runtime_error(program.string() + ": " + error.what() + "; its output is in "
+                                 + (folder / "output.log").string());
+    }
 }
 
 // Each run of the program in a new program folder; the bare window needs only
