@@ -1,0 +1,175 @@
+// How long Tessaloquin takes to show its window, and what it costs, beside a
+// bare Qt window of a list and an editor: both started in turn, a number of
+// pairs, on an empty forum and on a forum of 10,000 canned speeches, in an X
+// server with a window manager (a private Xvfb and openbox unless DISPLAY is
+// set). Each run waits for the window manager to map the window, closes it as
+// its close box does and checks that the process ended with status 0.
+#include "ChildProcess.h"
+#include "Desktop.h"
+#include "StartupFolders.h"
+#include "StartupReport.h"
+#include "XServer.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Far beyond any start or end, so that only a program that hangs fails.
+constexpr std::chrono::seconds kLimit(60);
+
+struct Options {
+    int pairs = 10;
+    int texts = 10000;
+    fs::path program = TQ_PROGRAM;
+    fs::path bareWindow = TQ_BARE_WINDOW;
+    fs::path languageFile = TQ_LANGUAGE_FILE;
+};
+
+const char *const kUsage =
+    "usage: tq_startup_bench [--pairs N] [--texts N] [--program PATH] [--bare-window PATH] [--language-file PATH]\n"
+    "  --pairs N          runs of each program on each store, taken in turn (10)\n"
+    "  --texts N          canned speeches of the larger store (10000)\n";
+
+Options parse(int argc, char **argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (i + 1 == argc)
+            throw std::invalid_argument(kUsage);
+        const std::string value = argv[++i];
+        if (name == "--pairs")
+            options.pairs = std::atoi(value.c_str());
+        else if (name == "--texts")
+            options.texts = std::atoi(value.c_str());
+        else if (name == "--program")
+            options.program = value;
+        else if (name == "--bare-window")
+            options.bareWindow = value;
+        else if (name == "--language-file")
+            options.languageFile = value;
+        else
+            throw std::invalid_argument(kUsage);
+    }
+    if (options.pairs < 1 || options.texts < 1)
+        throw std::invalid_argument(kUsage);
+    return options;
+}
+
+fs::path makeWorkFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "tq-startup-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
+    return pattern;
+}
+
+RunFigures measuredRun(Desktop &desktop, const fs::path &program, const std::vector<std::string> &environment,
+                       const fs::path &folder)
+{
+    const auto started = Clock::now();
+    ChildProcess child({program.string()}, environment, folder.string(), (folder / "output.log").string());
+    const xcb_window_t window = desktop.waitForShownWindow(child, started + kLimit);
+    const auto shown = Clock::now();
+    desktop.askToClose(window);
+    desktop.waitForEnd(child, shown + kLimit);
+    const auto ended = Clock::now();
+    const ChildUsage usage = child.wait();
+    if (!usage.exitedNormally || usage.status != 0)
+        throw std::runtime_error((usage.exitedNormally ? "it exited with status " : "it was killed by signal ")
+                                 + std::to_string(usage.status));
+    const auto milliseconds = [](Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); };
+    return {milliseconds(shown - started), milliseconds(ended - shown), usage.cpuSeconds * 1000, usage.peakKiB};
+}
+
+RunFigures runOnce(Desktop &desktop, const fs::path &program, const std::vector<std::string> &environment,
+                   const fs::path &folder)
+{
+    fs::create_directories(folder);
+    try {
+        return measuredRun(desktop, program, environment, folder);
+    } catch (const std::runtime_error &error) {
+        throw std::runtime_error(program.string() + ": " + error.what() + "; its output is in "
+                                 + (folder / "output.log").string());
+    }
+}
+
+// Each run of the program in a new program folder; the bare window needs only
+// a folder for its output.
+class Runner
+{
+public:
+    Runner(Desktop &desktop, const Options &options, const fs::path &work, std::vector<std::string> environment)
+        : m_desktop(desktop), m_options(options), m_work(work), m_environment(std::move(environment))
+    {
+    }
+
+    RunFigures program(const fs::path &store)
+    {
+        const fs::path folder = next("program");
+        startupfolders::makeProgramFolder(folder, m_options.program, m_options.languageFile, store);
+        return runOnce(m_desktop, folder / m_options.program.filename(), m_environment, folder);
+    }
+
+    RunFigures bareWindow() { return runOnce(m_desktop, m_options.bareWindow, m_environment, next("bare")); }
+
+private:
+    fs::path next(const std::string &who) { return m_work / ("run-" + std::to_string(++m_runs) + "-" + who); }
+
+    Desktop &m_desktop;
+    const Options &m_options;
+    fs::path m_work;
+    std::vector<std::string> m_environment;
+    int m_runs = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    fs::path work;
+    try {
+        const Options options = parse(argc, argv);
+        XServer server;
+        Desktop desktop(server.display());
+        server.startWindowManager();
+        desktop.waitForWindowManager(Clock::now() + kLimit);
+
+        work = makeWorkFolder();
+        Runner runner(desktop, options, work,
+                      environmentWith({"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"}, {"WAYLAND_DISPLAY"}));
+        std::vector<StoreRuns> results;
+        for (const int texts : {0, options.texts}) {
+            StoreRuns runs{texts == 0 ? std::string("empty forum") : std::to_string(texts) + " texts", {}, {}};
+            const fs::path store = work / ("store-" + std::to_string(texts));
+            startupfolders::makeStore(store, texts);
+            // A first pair, not counted, brings both programs and the store
+            // into the file cache.
+            runner.program(store);
+            runner.bareWindow();
+            for (int pair = 1; pair <= options.pairs; ++pair) {
+                runs.program.push_back(runner.program(store));
+                printRun(std::cout, runs.store, "tessaloquin", pair, runs.program.back());
+                runs.bare.push_back(runner.bareWindow());
+                printRun(std::cout, runs.store, "bare window", pair, runs.bare.back());
+            }
+            results.push_back(std::move(runs));
+        }
+        printSummary(std::cout, results);
+        fs::remove_all(work);
+        return 0;
+    } catch (const std::invalid_argument &error) {
+        std::cerr << error.what();
+    } catch (const std::exception &error) {
+        std::cerr << "tq_startup_bench: " << error.what() << "\n";
+        if (!work.empty())
+            std::cerr << "the runs' folders are kept in " << work.string() << "\n";
+    }
+    return 1;
+}

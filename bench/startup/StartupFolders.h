@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The folders a run of the program starts in: a store, and a portable
+// program folder whose settings remember the store's forum, so that the
+// program asks nothing when it starts.
+namespace startupfolders {
+
+// The one forum of the benchmark's stores.
+inline constexpr const char *kForum = "Support";
+
+// A store in `folder` whose forum holds `texts` canned speeches, short texts
+// in BBCode, every seventh with a subcategory and every twenty-first with two.
+void makeStore(const std::filesystem::path &folder, int texts);
+
+// A portable program folder in `folder`: the program itself (a hard link, or
+// a copy across file systems: it takes the folder it runs from for its
+// program folder), its language file, and settings that name `store` and its
+// forum.
+void makeProgramFolder(const std::filesystem::path &folder, const std::filesystem::path &program,
+                       const std::filesystem::path &languageFile, const std::filesystem::path &store);
+
+} // namespace startupfolders
