@@ -2,7 +2,6 @@
 
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
-#include "platform/SortedItems.h"
 #include "store/CannedFiles.h"
 #include "store/CommandRules.h"
 #include "store/NameCheck.h"

@@ -2,7 +2,6 @@
 
 #include "platform/Controls.h"
 #include "platform/NameOrder.h"
-#include "platform/SortedItems.h"
 #include "store/StoreWatcher.h"
 
 #include <QPlainTextEdit>

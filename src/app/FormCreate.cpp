@@ -2,8 +2,8 @@
 
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
+#include "platform/NameOrder.h"
 #include "platform/ProgramFolder.h"
-#include "platform/SortedItems.h"
 #include "platform/WorkingSet.h"
 #include "store/NameRules.h"
 #include "store/StoreLayout.h"
@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -114,8 +115,14 @@ void TForm1::sweepOtherForums()
 
 void TForm1::applyLanguageSetting()
 {
-    for (const QString &language : m_services.texts().languages())
-        sorteditems::add(Langue2, language);
+    QStringList languages = m_services.texts().languages();
+    NameOrder().sort(languages);
+    {
+        // Filling the selector chooses nothing: showLanguage does.
+        const QSignalBlocker blocker(Langue2);
+        Langue2->addItems(languages);
+        Langue2->setCurrentIndex(-1);
+    }
     QString language = settings().read(setting::Language);
     if (language.isEmpty()) {
         language = guessLanguage(programfolder::userProfileDir());

@@ -2,7 +2,6 @@
 
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
-#include "platform/SortedItems.h"
 #include "platform/WorkingSet.h"
 #include "store/FolderTree.h"
 #include "store/NameCheck.h"

@@ -4,7 +4,6 @@
 #include "spell/SpellingReportWindow.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
-#include "platform/SortedItems.h"
 #include "prompt/Unit2.h"
 
 #include <QAction>
@@ -61,7 +60,8 @@ void TForm1::Langue2Change()
 
 void TForm1::showLanguage(const QString &language)
 {
-    const int row = sorteditems::indexOf(Langue2, language);
+    // In any case of its letters.
+    const int row = Langue2->findText(language, Qt::MatchFixedString);
     m_services.texts().setLanguage(row < 0 ? QString() : Langue2->itemText(row));
     Langue2->setCurrentIndex(row);
 }

@@ -3,7 +3,6 @@
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "platform/SaveLeftovers.h"
-#include "platform/SortedItems.h"
 #include "store/CommandRules.h"
 #include "store/NameRules.h"
 #include "store/StoreLayout.h"

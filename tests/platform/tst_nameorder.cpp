@@ -2,7 +2,8 @@
 
 #include "platform/Controls.h"
 #include "platform/NameOrder.h"
-#include "platform/SortedItems.h"
+#include "ShownNames.h"
+#include "store/StoreLists.h"
 
 #include <QListWidget>
 #include <QtTest>
@@ -21,22 +22,6 @@ private slots:
 };
 
 namespace {
-
-QStringList itemsOf(const QComboBox *list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->itemText(i);
-    return items;
-}
-
-QStringList itemsOf(const QListWidget *list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
 
 // The names as they are, reversed and rotated: every order they may come in
 // must give the one order of the locale.
@@ -115,20 +100,15 @@ void NameOrderTest::order()
     // The lists follow the locale in force, one name at a time or all at once.
     QLocale::setDefault(locale);
     for (const QStringList &arrival : arrivalOrders(names)) {
-        QListWidget oneByOne;
+        StoreLists oneByOne;
         for (const QString &name : arrival)
-            sorteditems::add(&oneByOne, name);
-        QCOMPARE(itemsOf(&oneByOne), expected);
+            oneByOne.add(StoreLists::Kind::Titles, name);
+        QCOMPARE(oneByOne.names(StoreLists::Kind::Titles), expected);
 
-        QComboBox combo;
-        for (const QString &name : arrival)
-            sorteditems::add(&combo, name);
-        QCOMPARE(itemsOf(&combo), expected);
-
-        QListWidget inTwoBatches;
-        sorteditems::addAll(&inTwoBatches, arrival.mid(0, 2));
-        sorteditems::addAll(&inTwoBatches, arrival.mid(2));
-        QCOMPARE(itemsOf(&inTwoBatches), expected);
+        StoreLists inTwoBatches;
+        inTwoBatches.addAll(StoreLists::Kind::Titles, arrival.mid(0, 2));
+        inTwoBatches.addAll(StoreLists::Kind::Titles, arrival.mid(2));
+        QCOMPARE(inTwoBatches.names(StoreLists::Kind::Titles), expected);
     }
 }
 
@@ -164,13 +144,13 @@ void NameOrderTest::windowListsReadInThatOrder()
     folder.write(QStringLiteral("Canneds/alpha/Bonjour.txt"), "Bonjour");
 
     TestWindow window = openWindow(folder);
-    ui(window).Canned->setCurrentRow(sorteditems::indexOf(ui(window).Canned, QStringLiteral("Bonjour")));
+    ui(window).Canned->setCurrentRow(window->rowOfTitle(QStringLiteral("Bonjour")));
     window->CannedClick();
 
-    QCOMPARE(itemsOf(ui(window).Forum), readers);
-    QCOMPARE(itemsOf(ui(window).Langue2), readers);
-    QCOMPARE(itemsOf(ui(window).Canned), (QStringList{readers[0], u"Bonjour"_qs, readers[1], readers[2], readers[3]}));
-    QCOMPARE(itemsOf(ui(window).SubcatList), readers);
+    QCOMPARE(shownNames(ui(window).Forum), readers);
+    QCOMPARE(shownNames(ui(window).Langue2), readers);
+    QCOMPARE(shownNames(ui(window).Canned), (QStringList{readers[0], u"Bonjour"_qs, readers[1], readers[2], readers[3]}));
+    QCOMPARE(shownNames(ui(window).SubcatList), readers);
     // The first subcategory in that order is the one shown.
     QCOMPARE(window->editorText(), readers[0]);
 }

@@ -1,7 +1,7 @@
 #include "StoreWindow.h"
 
 #include "platform/Controls.h"
-#include "platform/SortedItems.h"
+#include "ShownNames.h"
 
 #include <QAction>
 #include <QDir>
@@ -117,7 +117,7 @@ void CaseNamesTest::handMadeForumsActOnTheOneShown()
     QVERIFY(again.dialogs->shown.first().text.contains(u"forum2"_qs));
     QVERIFY(!QFileInfo::exists(w.path(u"forum2"_qs)));
     QCOMPARE(w.file(u"Forum2/Salut.txt"_qs), QByteArray("Salut"));
-    QCOMPARE(sorteditems::texts(ui(again).Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs}));
+    QCOMPARE(shownNames(ui(again).Forum), (QStringList{u"Forum1"_qs, u"Forum2"_qs}));
 }
 
 void CaseNamesTest::handMadeCannedSpeechesActOnTheOneShown()
@@ -133,7 +133,7 @@ void CaseNamesTest::handMadeCannedSpeechesActOnTheOneShown()
     QVERIFY(w.dialogs().shown.last().text.endsWith(u"Aide"_qs));
     QCOMPARE(w.file(u"Forum1/Aide.txt"_qs), QByteArray("<missing>"));
     QCOMPARE(w.file(u"Forum1/aide.txt"_qs), QByteArray("aide minuscule"));
-    QCOMPARE(sorteditems::texts(ui(w).Canned), (QStringList{u"aide"_qs, u"Bonjour"_qs, u"Merci"_qs}));
+    QCOMPARE(shownNames(ui(w).Canned), (QStringList{u"aide"_qs, u"Bonjour"_qs, u"Merci"_qs}));
 }
 
 QTEST_MAIN(CaseNamesTest)

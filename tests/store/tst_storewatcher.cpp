@@ -2,7 +2,7 @@
 #include "StoreWindow.h"
 
 #include "platform/Controls.h"
-#include "platform/SortedItems.h"
+#include "ShownNames.h"
 #include "store/StoreWatcher.h"
 
 #include <QDir>
@@ -32,7 +32,7 @@ private slots:
     void syncToolsConflictCopiesAreCannedSpeeches();
 
 private:
-    static QStringList rows(const StoreWindow &w) { return sorteditems::texts(ui(w).Canned); }
+    static QStringList rows(const StoreWindow &w) { return shownNames(ui(w).Canned); }
 };
 
 void StoreWatcherTest::cannedSpeechesAddedRenamedRemoved()

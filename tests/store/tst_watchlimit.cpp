@@ -3,7 +3,7 @@
 
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
-#include "platform/SortedItems.h"
+#include "ShownNames.h"
 #include "store/StoreWatcher.h"
 
 #include <QApplication>
@@ -115,7 +115,7 @@ void WatchLimitTest::outsideChangesStillShow()
     outside::change(w.path(u"Forum1/Aide.txt"_qs), "chang\xe9 ailleurs");
     QTRY_COMPARE_WITH_TIMEOUT(w->editorText(), u"chang\u00e9 ailleurs"_qs, 10000);
     outside::change(w.path(u"Forum1/Nouveau.txt"_qs), "nouveau");
-    QTRY_VERIFY_WITH_TIMEOUT(sorteditems::texts(ui(w).Canned).contains(u"Nouveau"_qs), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownNames(ui(w).Canned).contains(u"Nouveau"_qs), 10000);
     QCOMPARE(w->selectedCannedName(), u"Aide"_qs);
 
     // The about box says that changes are looked for periodically, when they
