@@ -1,0 +1,134 @@
+#include "services/Settings.h"
+#include "platform/IniFile.h"
+#include "spell/Dictionaries.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void numbersReadAsTheirKeysSay_data();
+    void numbersReadAsTheirKeysSay();
+    void aWriteKeepsWhatWasWrittenElsewhere();
+    void aDefaultIsWrittenInItsFirstSpelling();
+    void refusedWritesAreToldOnceUntilOneSucceeds();
+    void forumsKeepTheirSpellingLanguage();
+
+private:
+    void writeFile(const QByteArray &bytes);
+    QString stored(const QString &key) const;
+
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void SettingsTest::init()
+{
+    m_path = m_dir.filePath(QStringLiteral("configuration.ini"));
+    QFile::remove(m_path);
+}
+
+void SettingsTest::writeFile(const QByteArray &bytes)
+{
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QString SettingsTest::stored(const QString &key) const
+{
+    return IniFile(m_path).readString(QStringLiteral("Tessaloquin"), key);
+}
+
+void SettingsTest::numbersReadAsTheirKeysSay_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("expected");  // -1 for nothing
+
+    QTest::newRow("missing: the default") << QByteArray() << 100;
+    QTest::newRow("in range") << QByteArray("Scale=150") << 150;
+    QTest::newRow("hexadecimal") << QByteArray("Scale=0x64") << 100;
+    QTest::newRow("key in another case") << QByteArray("SCALE=200") << 200;
+    QTest::newRow("below the range") << QByteArray("Scale=24") << -1;
+    QTest::newRow("above the range") << QByteArray("Scale=401") << -1;
+    QTest::newRow("not a number") << QByteArray("Scale=grand") << -1;
+    QTest::newRow("empty") << QByteArray("Scale=") << -1;
+}
+
+void SettingsTest::numbersReadAsTheirKeysSay()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, expected);
+    writeFile("[Tessaloquin]\r\n" + line + "\r\n");
+    const std::optional<int> scale = Settings(m_path).read(setting::Scale);
+    QCOMPARE(scale.value_or(-1), expected);
+}
+
+void SettingsTest::aWriteKeepsWhatWasWrittenElsewhere()
+{
+    Settings settings(m_path);
+    settings.write(setting::Forum, QStringLiteral("Support"));
+    // Another program (or a sync tool) edits the file meanwhile.
+    writeFile("[Tessaloquin]\r\nLangue=Support\r\nCanneds=/ailleurs/\r\n");
+    settings.write(setting::Scale, 125);
+    QCOMPARE(stored(QStringLiteral("Canneds")), QStringLiteral("/ailleurs/"));
+    QCOMPARE(stored(QStringLiteral("Scale")), QStringLiteral("125"));
+    QCOMPARE(settings.read(setting::StoreFolder), QStringLiteral("/ailleurs/"));
+}
+
+void SettingsTest::aDefaultIsWrittenInItsFirstSpelling()
+{
+    Settings settings(m_path);
+    settings.writeDefaultWhenMissing(setting::FontSize);
+    settings.writeDefaultWhenMissing(setting::Height);  // no default: nothing
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[Tessaloquin]\r\nFontsize=8\r\n"));
+    settings.write(setting::FontSize, 12);
+    QCOMPARE(settings.read(setting::FontSize), 12);
+}
+
+void SettingsTest::refusedWritesAreToldOnceUntilOneSucceeds()
+{
+    // A settings file in a folder that is not there cannot be written, even
+    // by root.
+    const QString folder = m_dir.filePath(QStringLiteral("absent"));
+    Settings settings(folder + QStringLiteral("/configuration.ini"));
+    QStringList told;
+    settings.reportRefusalsTo([&](const QString &message) { told.append(message); });
+
+    settings.write(setting::Scale, 100);
+    settings.write(setting::Forum, QStringLiteral("Support"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(!told.first().isEmpty());
+
+    QVERIFY(QDir().mkdir(folder));
+    settings.write(setting::Scale, 100);
+    QCOMPARE(told.size(), 1);
+    QVERIFY(QDir(folder).removeRecursively());
+    settings.write(setting::Scale, 100);
+    QCOMPARE(told.size(), 2);
+}
+
+void SettingsTest::forumsKeepTheirSpellingLanguage()
+{
+    Settings settings(m_path);
+    const Dictionaries none(QStringList{});
+    settings.chooseSpellingLanguage(QStringLiteral("Support"), QStringLiteral("es_ES"));
+    QCOMPARE(settings.spellingLanguage(QStringLiteral("Support"), QStringLiteral("Fran\u00e7ais"), none),
+             QStringLiteral("es_ES"));
+    settings.forumRenamed(QStringLiteral("Support"), QStringLiteral("Aide"));
+    QCOMPARE(settings.spellingLanguage(QStringLiteral("Aide"), QString(), none), QStringLiteral("es_ES"));
+    QCOMPARE(IniFile(m_path).valueExists(QStringLiteral("Orthographe"), QStringLiteral("Support")), false);
+    settings.forumRemoved(QStringLiteral("Aide"));
+    QCOMPARE(IniFile(m_path).valueExists(QStringLiteral("Orthographe"), QStringLiteral("Aide")), false);
+}
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "tst_settings.moc"
