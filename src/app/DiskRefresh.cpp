@@ -5,10 +5,9 @@
 #include "platform/Controls.h"
 #include "platform/NameOrder.h"
 #include "platform/SortedItems.h"
+#include "store/CannedFile.h"
 #include "store/StoreWatcher.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -61,17 +60,17 @@ QStringList including(QStringList names, const QString &kept)
 void TForm1::storeChanged(const QStringList &paths)
 {
     // The watch is on the store's root, its forum folders and the open
-    // files; a folder's path lies directly in the root, or is the root.
-    const QString root = QDir::cleanPath(store().root());
+    // files.
     for (const QString &path : paths) {
-        const QString clean = QDir::cleanPath(path);
-        if (clean == root || QFileInfo(clean).path() == root) {
+        const std::optional<store::StorePlace> place = store::placeInStore(store().root(), path);
+        if (!place)
+            continue;
+        if (place->fileName.isEmpty())
             m_findIndex->updateFolder(path);
-            m_forumFieldNames->forget(clean);
-        } else {
+        else
             m_findIndex->updateFile(path);
-            m_forumFieldNames->forget(QFileInfo(clean).path());
-        }
+        if (!place->forum.isEmpty())
+            m_forumFieldNames->forget(store().forumFolder(place->forum));
     }
     scheduleRefresh();
 }

@@ -1,5 +1,6 @@
 #include "NameCheck.h"
 
+#include "CannedFile.h"
 #include "NameRules.h"
 #include "Store.h"
 #include "StoreLayout.h"
@@ -64,7 +65,7 @@ NameAnswer NameCheck::newCanned(const QString &title) const
 {
     return first({among(m_listed.titles, title), among(m_store.titles(), title, title),
                   when(hasForbiddenChars(title), NameAnswer::ForbiddenCharacter),
-                  when(!m_store.fileNameFits(cannedFileName(title)), NameAnswer::TooLong)});
+                  when(!m_store.fileNameFits(CannedFile({}, title).fileName()), NameAnswer::TooLong)});
 }
 
 // Its own name in another case is a rename like any other. The lengths are
@@ -84,7 +85,7 @@ NameAnswer NameCheck::newSubcat(const QString &title, const QString &name) const
     return first({canned == NameAnswer::TakenInAnotherCase ? NameAnswer::NamesACannedSpeech : canned,
                   when(nameTaken(m_listed.subcats, name) || m_store.subcatTaken(title, name), NameAnswer::Taken),
                   when(hasForbiddenChars(name) || !isSubcatName(name), NameAnswer::ForbiddenCharacter),
-                  when(!m_store.fileNameFits(cannedFileName(title, name)), NameAnswer::TooLong)});
+                  when(!m_store.fileNameFits(CannedFile({}, title, name).fileName()), NameAnswer::TooLong)});
 }
 
 // The name listed exactly, its own included, is Taken. Another
@@ -100,7 +101,7 @@ NameAnswer NameCheck::renamedSubcat(const QString &title, const QString &name, c
                   when(namesACannedSpeech, NameAnswer::NamesACannedSpeech), when(listed, NameAnswer::Taken),
                   when(m_store.subcatTaken(title, name, self), NameAnswer::TakenInAnotherCase),
                   when(hasForbiddenChars(name) || !isSubcatName(name), NameAnswer::ForbiddenCharacter),
-                  when(!m_store.fileNameFits(cannedFileName(title, name)), NameAnswer::TooLong)});
+                  when(!m_store.fileNameFits(CannedFile({}, title, name).fileName()), NameAnswer::TooLong)});
 }
 
 } // namespace store
