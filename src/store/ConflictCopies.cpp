@@ -1,6 +1,7 @@
 #include "ConflictCopies.h"
 
 #include "CannedFiles.h"
+#include "NameCheck.h"
 #include "NameLimits.h"
 #include "NameRules.h"
 #include "NewEntries.h"
@@ -15,11 +16,11 @@ namespace {
 
 // The conflict word may come from a hand-edited language file; a name made
 // from it must still be one entry of the forum folder, with room left for
-// the name it marks.
+// the name it marks. Without a dot, so that the copy of a subcategory keeps
+// its place beside the files of its canned speech.
 QString usableInNames(QString word)
 {
-    static const QString unusable = QStringLiteral("/\\:*?\"<>|.");
-    word.removeIf([](QChar c) { return unusable.contains(c) || c.unicode() < 32; });
+    word.removeIf([](QChar c) { return isForbiddenChar(c) || c == u'.' || c.unicode() < 32; });
     word.truncate(40);
     return word.isEmpty() ? QStringLiteral("conflict") : word;
 }

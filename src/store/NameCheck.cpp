@@ -6,6 +6,8 @@
 #include "StoreLayout.h"
 #include "SubcatNaming.h"
 
+#include <algorithm>
+
 namespace store {
 namespace {
 
@@ -33,13 +35,14 @@ NameAnswer when(bool condition, NameAnswer answer)
 
 } // namespace
 
+bool isForbiddenChar(QChar c)
+{
+    return QStringView(u"/\\:*?\"<>|").contains(c);
+}
+
 bool hasForbiddenChars(const QString &name)
 {
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    for (const QChar c : name)
-        if (forbidden.contains(c))
-            return true;
-    return false;
+    return std::any_of(name.begin(), name.end(), isForbiddenChar);
 }
 
 NameCheck::NameCheck(const Store &store, ListedNames listed) : m_store(store), m_listed(std::move(listed)) {}
