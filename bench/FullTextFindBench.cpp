@@ -14,6 +14,7 @@
 #include "platform/FileError.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
+#include "store/CannedFile.h"
 #include "store/StoreLayout.h"
 
 #include <benchmark/benchmark.h>
@@ -154,10 +155,10 @@ const Store &store(int cannedCount)
         const QString forum = store->root + QString::fromUtf8(kForums[i / perForum]);
         QDir().mkpath(forum);
         const QString title = QString::fromStdString(maker.title(i));
-        write(store::cannedFile(forum, title));
+        write(store::CannedFile({}, title).pathIn(forum));
         if (i % 10 == 0) {
-            write(store::cannedFile(forum, title, QStringLiteral("Court")));
-            write(store::cannedFile(forum, title, QStringLiteral("Long")));
+            write(store::CannedFile({}, title, QStringLiteral("Court")).pathIn(forum));
+            write(store::CannedFile({}, title, QStringLiteral("Long")).pathIn(forum));
         }
     }
     return *store;
@@ -408,7 +409,7 @@ public:
             m_texts += file.folded->text;
             m_texts += '\0';
             m_headingStarts.push_back(m_headings.size());
-            m_headings += textfold::foldName(name.heading());
+            m_headings += textfold::foldName(headingOf(name));
             m_headings += '\0';
         }
     }
@@ -492,18 +493,18 @@ void naiveKeystroke(const QString &root, const FindQuery &query)
     };
     for (const QString &forum : store::forumFolders(root)) {
         for (const store::CannedEntry &canned : store::cannedEntries(root + forum)) {
-            QStringList extensions = canned.subcats;
-            extensions.prepend(store::kMainExtension);
-            for (const QString &extension : extensions) {
-                const DocumentName name{forum, canned.title, extension};
+            std::vector<DocumentName> names{DocumentName(forum, canned.title)};
+            for (const QString &subcat : canned.subcats)
+                names.push_back(DocumentName::ofSubcat(forum, canned.title, subcat));
+            for (const DocumentName &name : names) {
                 std::string text;
                 try {
-                    text = textfold::fold(textfile::load(root + name.path()));
+                    text = textfold::fold(textfile::load(name.path(root)));
                 } catch (const FileError &) {
                     continue;
                 }
                 const std::string heading =
-                    textfold::foldName(name.heading());
+                    textfold::foldName(headingOf(name));
                 if (holdsAll(heading, {}))
                     found.push_back({name, true});
                 else if (holdsAll(text, heading))

@@ -6,6 +6,7 @@
 #include "Form1Driver.h"
 #include "app/Unit1.h"
 #include "platform/Controls.h"
+#include "store/CannedFile.h"
 #include "store/ChangeStamp.h"
 #include "store/StoreLayout.h"
 
@@ -52,14 +53,14 @@ public:
         const QString root = m_dir.path() + QStringLiteral("/Canneds/");
         QDir().mkpath(root + QStringLiteral("Big"));
         QDir().mkpath(root + QStringLiteral("Small"));
-        writeFile(store::cannedFile(root + QStringLiteral("Small"), QStringLiteral("Only")), "one");
+        writeFile(store::CannedFile({}, QStringLiteral("Only")).pathIn(root + QStringLiteral("Small")), "one");
         const QString big = root + QStringLiteral("Big");
         for (int i = 0; i < count; ++i) {
             const QString title = QStringLiteral("Answer %1").arg(i, 5, 10, QLatin1Char('0'));
-            writeFile(store::cannedFile(big, title), "Hello,\r\nthis is a canned answer.\r\n");
+            writeFile(store::CannedFile({}, title).pathIn(big), "Hello,\r\nthis is a canned answer.\r\n");
             if (i % 10 == 0) {
-                writeFile(store::cannedFile(big, title, QStringLiteral("Short")), "Short answer.");
-                writeFile(store::cannedFile(big, title, QStringLiteral("Long")), "A much longer answer.");
+                writeFile(store::CannedFile({}, title, QStringLiteral("Short")).pathIn(big), "Short answer.");
+                writeFile(store::CannedFile({}, title, QStringLiteral("Long")).pathIn(big), "A much longer answer.");
             }
         }
         writeFile(m_dir.path() + QStringLiteral("/langues.ini"),
@@ -162,7 +163,7 @@ void BM_RefreshAfterOutsideChanges(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < 100; ++i) {
-            const QString path = store::cannedFile(forum, QStringLiteral("From elsewhere %1").arg(i));
+            const QString path = store::CannedFile({}, QStringLiteral("From elsewhere %1").arg(i)).pathIn(forum);
             if (present)
                 QFile::remove(path);
             else

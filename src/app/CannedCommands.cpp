@@ -5,6 +5,7 @@
 #include "store/CannedFiles.h"
 #include "store/CommandRules.h"
 #include "store/NameCheck.h"
+#include "store/NameRefusal.h"
 #include "store/NewEntries.h"
 #include "store/StoreLayout.h"
 
@@ -46,19 +47,11 @@ void TForm1::AjouterunCannedSpeech1Click()
     if (!answer.validated)
         return;
     const QString title = answer.text;
-    switch (nameCheck().newCanned(title)) {
-    case store::NameAnswer::Free:
-        break;
-    case store::NameAnswer::ForbiddenCharacter:
-        dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
-        return;
-    case store::NameAnswer::TooLong:
-        dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
-        return;
-    case store::NameAnswer::Taken:
-    case store::NameAnswer::TakenInAnotherCase:
-    case store::NameAnswer::NamesACannedSpeech:
-    case store::NameAnswer::TakenAndNamesACannedSpeech:
+    const store::NameAnswer verdict = nameCheck().newCanned(title);
+    if (verdict != store::NameAnswer::Free) {
+        if (const auto message =
+                store::refusedNameMessage(store::NameRequest::NewCanned, verdict, std::bind_front(&TForm1::LocalText, this)))
+            dialogs().showMessage(this, *message);
         return;
     }
     // The text being edited reaches its file before anything changes.

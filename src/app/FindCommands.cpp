@@ -27,7 +27,7 @@ void TForm1::ChercherTextes1Click()
 
 void TForm1::openFoundResult(const FindResult &result)
 {
-    if (!openCanned(result.forum, result.title, result.inSubcat, result.subcat))
+    if (!openCanned(result.file.forum(), result.file.title(), result.file.isSubcat(), result.file.subcat()))
         return;
     // The hit is found again in the text as the editor now shows it: the
     // text left may have been written back, the file changed since its row

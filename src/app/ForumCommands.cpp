@@ -5,6 +5,7 @@
 #include "platform/WorkingSet.h"
 #include "store/FolderTree.h"
 #include "store/NameCheck.h"
+#include "store/NameRefusal.h"
 #include "store/NewEntries.h"
 #include "store/StoreLayout.h"
 
@@ -39,10 +40,10 @@ void TForm1::Ajouter2Click()
     if (answer.validated) {
         const QString name = answer.text;
         const store::NameAnswer verdict = nameCheck().newForum(name);
-        if (verdict == store::NameAnswer::ForbiddenCharacter) {
-            dialogs().showMessage(this, LocalText(uitext::CaracteresInterdits));
-        } else if (verdict != store::NameAnswer::Free) {
-            dialogs().showMessage(this, LocalText(uitext::ImpossibleAjouter));
+        if (verdict != store::NameAnswer::Free) {
+            if (const auto message = store::refusedNameMessage(store::NameRequest::NewForum, verdict,
+                                                               std::bind_front(&TForm1::LocalText, this)))
+                dialogs().showMessage(this, *message);
         } else if (const int error = store::createFolder(store().forumFolder(name)); error != 0) {
             dialogs().showMessage(this, QStringLiteral("Erreur") + QString::number(error));
         } else {

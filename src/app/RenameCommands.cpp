@@ -5,6 +5,7 @@
 #include "platform/FileError.h"
 #include "store/CommandRules.h"
 #include "store/NameCheck.h"
+#include "store/NameRefusal.h"
 #include "store/NoReplaceRename.h"
 
 #include <QListWidget>
@@ -15,35 +16,37 @@ using store::NameAnswer;
 
 namespace {
 
-// What the user is told of a refused name, and whether the rename goes on
-// all the same: a refused subcategory name still writes the text back and
-// shows the selector as the disk now has it.
-struct Refusal {
-    std::optional<UiTextKey> message;
-    bool goesOn = false;
-};
-
-Refusal refusalOf(TForm1::NamedEntry kind, NameAnswer answer)
+// Whether the rename goes on after the name check: a refused subcategory
+// name still writes the text back and shows the selector as the disk now
+// has it.
+bool goesOn(TForm1::NamedEntry kind, NameAnswer answer)
 {
-    using Kind = TForm1::NamedEntry;
     switch (answer) {
     case NameAnswer::Free:
-        return {std::nullopt, true};
+        return true;
     case NameAnswer::ForbiddenCharacter:
-        return {uitext::CaracteresInterdits, kind == Kind::Subcat};
     case NameAnswer::Taken:
-        return {kind == Kind::Subcat ? uitext::NomPris : uitext::ImpossibleModifier, kind == Kind::Subcat};
-    case NameAnswer::TakenInAnotherCase:
-        return {kind == Kind::Subcat ? uitext::NomPris : uitext::ImpossibleModifier, false};
     case NameAnswer::TooLong:
-        // A subcategory's is told once its text is written back.
-        return {kind == Kind::Subcat ? std::nullopt : std::optional(uitext::ImpossibleModifier), kind == Kind::Subcat};
+        return kind == TForm1::NamedEntry::Subcat;
+    case NameAnswer::TakenInAnotherCase:
     case NameAnswer::NamesACannedSpeech:
-        return {};
     case NameAnswer::TakenAndNamesACannedSpeech:
-        return {uitext::NomPris, false};
+        return false;
     }
-    return {};
+    return false;
+}
+
+store::NameRequest renameRequest(TForm1::NamedEntry kind)
+{
+    switch (kind) {
+    case TForm1::NamedEntry::Forum:
+        return store::NameRequest::RenamedForum;
+    case TForm1::NamedEntry::Canned:
+        return store::NameRequest::RenamedCanned;
+    case TForm1::NamedEntry::Subcat:
+        break;
+    }
+    return store::NameRequest::RenamedSubcat;
 }
 
 } // namespace
@@ -77,10 +80,10 @@ void TForm1::renameEntry(NamedEntry kind)
     const NameAnswer verdict = kind == NamedEntry::Forum    ? check.renamedForum(name, oldName)
                                : kind == NamedEntry::Canned ? check.renamedCanned(name, oldName)
                                                             : check.renamedSubcat(title, name, oldName);
-    const Refusal refusal = refusalOf(kind, verdict);
-    if (refusal.message)
-        dialogs().showMessage(this, LocalText(*refusal.message));
-    if (!refusal.goesOn)
+    if (const auto message =
+            store::refusedNameMessage(renameRequest(kind), verdict, std::bind_front(&TForm1::LocalText, this)))
+        dialogs().showMessage(this, *message);
+    if (!goesOn(kind, verdict))
         return;
 
     switch (kind) {

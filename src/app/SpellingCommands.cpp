@@ -60,9 +60,9 @@ void TForm1::VerifierOrthographe1Click()
     m_spellingReport->check(store().currentForum(), store().currentFolder(), forumSpellingLanguage());
 }
 
-void TForm1::openMisspelledWord(const QString &forum, const spellingreport::CannedPlace &place, const QString &word)
+void TForm1::openMisspelledWord(const QString &forum, const store::CannedFile &place, const QString &word)
 {
-    if (!openCanned(forum, place.title, place.inSubcat, place.subcat))
+    if (!openCanned(forum, place.title(), place.isSubcat(), place.subcat()))
         return;
     // The raw text counts positions as the editor does; its paragraph
     // separators are blanks to the splitter.

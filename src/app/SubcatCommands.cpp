@@ -5,6 +5,7 @@
 #include "platform/FileIO.h"
 #include "store/CommandRules.h"
 #include "store/NameCheck.h"
+#include "store/NameRefusal.h"
 #include "store/NewEntries.h"
 #include "store/StoreLayout.h"
 #include "store/SubcatNaming.h"
@@ -44,26 +45,15 @@ NamedAdd addNamedSubcat(TForm1 &form)
         return NamedAdd::Nothing;
     const QString name = answer.text;
     const QString title = form.openText().title();
-    const auto tell = [&form](const UiTextKey &key) { form.dialogs().showMessage(&form, form.LocalText(key)); };
-    switch (form.nameCheck().newSubcat(title, name)) {
-    case store::NameAnswer::Free:
-        break;
-    case store::NameAnswer::Taken:
-    case store::NameAnswer::TakenInAnotherCase:
-    case store::NameAnswer::TakenAndNamesACannedSpeech:
-        tell(uitext::NomPris);
-        return NamedAdd::Nothing;
-    case store::NameAnswer::NamesACannedSpeech:
-        return NamedAdd::Nothing;
-    case store::NameAnswer::ForbiddenCharacter:
-        tell(uitext::CaracteresInterdits);
-        return NamedAdd::Refused;
-    case store::NameAnswer::TooLong:
-        tell(uitext::ImpossibleAjouter);
-        return NamedAdd::Nothing;
+    const store::NameAnswer verdict = form.nameCheck().newSubcat(title, name);
+    if (verdict != store::NameAnswer::Free) {
+        if (const auto message = store::refusedNameMessage(store::NameRequest::NewSubcat, verdict,
+                                                           std::bind_front(&TForm1::LocalText, &form)))
+            form.dialogs().showMessage(&form, *message);
+        return verdict == store::NameAnswer::ForbiddenCharacter ? NamedAdd::Refused : NamedAdd::Nothing;
     }
     if (store::createEmptyFile(form.store().cannedFile(title, name)) != 0) {
-        tell(uitext::ImpossibleAjouter);
+        form.dialogs().showMessage(&form, form.LocalText(uitext::ImpossibleAjouter));
         return NamedAdd::Nothing;
     }
     return NamedAdd::Added;

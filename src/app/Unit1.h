@@ -32,11 +32,9 @@ class QPushButton;
 class SpellingReportWindow;
 class StoreWatcher;
 struct UiTextKey;
-namespace spellingreport {
-struct CannedPlace;
-}
 class TForm2;
 namespace store {
+class CannedFile;
 class NameCheck;
 }
 
@@ -270,7 +268,7 @@ public:
     void forgetForumLanguage(const QString &forum);
     void VerifierOrthographe1Click();
     // Opens a text of the report with the misspelled word selected.
-    void openMisspelledWord(const QString &forum, const spellingreport::CannedPlace &place, const QString &word);
+    void openMisspelledWord(const QString &forum, const store::CannedFile &place, const QString &word);
     // The personal word list could not be written: said once a run.
     void personalListNotWritten(const QString &reason);
     // Null until the report is first asked for.

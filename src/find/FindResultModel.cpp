@@ -11,7 +11,7 @@ constexpr qsizetype kContextWidth = 90;
 // The title, and a subcategory's name after it in brackets.
 QString titleOf(const DocumentName &name)
 {
-    return name.isSubcat() ? name.title + QStringLiteral(" [") + name.extension + u']' : name.title;
+    return name.isSubcat() ? name.title() + QStringLiteral(" [") + name.subcat() + u']' : name.title();
 }
 
 } // namespace
@@ -39,7 +39,7 @@ int FindResultModel::rowOf(const DocumentName &name) const
 FindResult FindResultModel::resultAt(int row) const
 {
     const DocumentName &name = nameAt(row);
-    return {name.forum, name.title, name.subcat(), name.isSubcat(), m_query};
+    return {name, m_query};
 }
 
 int FindResultModel::rowCount(const QModelIndex &parent) const
@@ -56,7 +56,7 @@ QVariant FindResultModel::data(const QModelIndex &index, int role) const
     if (role == Qt::AccessibleTextRole) {
         // Read aloud: the forum and the title apart, then the words around the hit.
         const DocumentName &name = nameAt(index.row());
-        return name.forum + QStringLiteral(", ") + titleOf(name) + QStringLiteral(": ") + contextAt(index.row()).text;
+        return name.forum() + QStringLiteral(", ") + titleOf(name) + QStringLiteral(": ") + contextAt(index.row()).text;
     }
     if (role == RichTextRole) {
         const ContextLine &line = contextAt(index.row());
@@ -76,7 +76,7 @@ const ContextLine &FindResultModel::contextAt(int row) const
         // look at its folder drops it from the index.
         QString text;
         try {
-            text = textfile::load(m_storeRoot + shown.found.name.path());
+            text = textfile::load(shown.found.name.path(m_storeRoot));
         } catch (const FileError &) {
         }
         const TextHit hit = firstHit(text, m_query);
@@ -88,5 +88,5 @@ const ContextLine &FindResultModel::contextAt(int row) const
 QString FindResultModel::heading(int row) const
 {
     const DocumentName &name = nameAt(row);
-    return name.forum + QStringLiteral(" \u203a ") + titleOf(name);
+    return name.forum() + QStringLiteral(" \u203a ") + titleOf(name);
 }

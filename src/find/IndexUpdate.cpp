@@ -5,18 +5,23 @@
 
 int compareListed(const DocumentName &a, const DocumentName &b)
 {
-    if (const int c = findorder::compareByListOrder(a.forum, b.forum))
+    if (const int c = findorder::compareByListOrder(a.forum(), b.forum()))
         return c;
-    if (const int c = findorder::compareByListOrder(a.title, b.title))
+    if (const int c = findorder::compareByListOrder(a.title(), b.title()))
         return c;
     if (a.isSubcat() != b.isSubcat())
         return a.isSubcat() ? 1 : -1;
-    return findorder::compareByListOrder(a.extension, b.extension);
+    return findorder::compareByListOrder(a.subcat(), b.subcat());
+}
+
+QString headingOf(const DocumentName &name)
+{
+    return name.isSubcat() ? name.title() + u' ' + name.subcat() : name.title();
 }
 
 FoldedText FoldedText::of(const DocumentName &name, std::string folded)
 {
-    FoldedText made{std::move(folded), textfold::foldName(name.heading()), {}};
+    FoldedText made{std::move(folded), textfold::foldName(headingOf(name)), {}};
     letterpairs::addBuckets(made.heading, made.buckets);
     letterpairs::addBuckets(made.text, made.buckets);
     return made;
@@ -41,9 +46,9 @@ bool IndexScope::covers(const DocumentName &name) const
     case Kind::Store:
         return true;
     case Kind::Forum:
-        return name.forum == forum;
+        return name.forum() == forum;
     case Kind::Canned:
-        return name.forum == forum && name.title == title;
+        return name.forum() == forum && name.title() == title;
     }
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LetterPairs.h"
-#include "store/StoreLayout.h"
+#include "store/CannedFile.h"
 
 #include <QString>
 
@@ -20,22 +20,12 @@ struct FileStamp {
 };
 
 // One file of the store that the index holds: the main file of a canned
-// speech (the main extension) or one of its subcategories (extension: its
-// name).
-struct DocumentName {
-    QString forum;
-    QString title;
-    QString extension;
+// speech or one of its subcategories.
+using DocumentName = store::CannedFile;
 
-    bool isSubcat() const { return extension != store::kMainExtension; }
-    QString subcat() const { return isSubcat() ? extension : QString(); }
-    QString fileName() const { return store::cannedFileName(title, subcat()); }
-    // What a title match is tested against: the title, and the subcategory's
-    // name for a subcategory file.
-    QString heading() const { return isSubcat() ? title + u' ' + extension : title; }
-    // Relative to the store root.
-    QString path() const { return forum + u'/' + fileName(); }
-};
+// What a title match is tested against: the title, and the subcategory's
+// name for a subcategory file.
+QString headingOf(const DocumentName &name);
 
 // The order of the window's lists: by forum, then title, then the main file
 // before its subcategories, in their order. Below zero when `a` comes first;

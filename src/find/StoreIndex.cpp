@@ -3,24 +3,9 @@
 #include "TextFolding.h"
 #include "store/StoreLayout.h"
 
-#include <QDir>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
-
-namespace {
-
-// The canned speech a file belongs to, by the name of the file: its own
-// "title.txt" or one of its subcategories "title.name".
-std::optional<DocumentName> documentOf(const QString &forum, const QString &fileName)
-{
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    if (dot < 0)
-        return std::nullopt;
-    return DocumentName{forum, fileName.left(dot), fileName.mid(dot + 1)};
-}
-
-} // namespace
 
 StoreIndex::StoreIndex(QObject *parent)
     : QObject(parent), m_index(std::make_shared<const TextIndex>())
@@ -48,7 +33,7 @@ void StoreIndex::rebuild(const QString &storeRoot)
 
 void StoreIndex::updateFolder(const QString &folderPath)
 {
-    const std::optional<StorePlace> place = locate(folderPath);
+    const std::optional<store::StorePlace> place = locate(folderPath);
     if (!place || !place->fileName.isEmpty())
         return;
     schedule({place->forum.isEmpty() ? IndexScope::wholeStore() : IndexScope::forumFolder(place->forum)});
@@ -56,21 +41,21 @@ void StoreIndex::updateFolder(const QString &folderPath)
 
 void StoreIndex::updateFile(const QString &path)
 {
-    const std::optional<StorePlace> place = locate(path);
+    const std::optional<store::StorePlace> place = locate(path);
     if (!place || place->fileName.isEmpty())
         return;
     // Read whatever the stamps say: a file written twice within one tick of
     // the file system's clock keeps its stamp when its size stays.
-    if (const std::optional<DocumentName> name = documentOf(place->forum, place->fileName))
-        schedule({IndexScope::canned(name->forum, name->title), true});
+    if (const std::optional<DocumentName> name = DocumentName::fromFileName(place->forum, place->fileName))
+        schedule({IndexScope::canned(name->forum(), name->title()), true});
 }
 
 void StoreIndex::updateText(const QString &path, const QString &text)
 {
-    const std::optional<StorePlace> place = locate(path);
+    const std::optional<store::StorePlace> place = locate(path);
     if (!place || place->fileName.isEmpty())
         return;
-    const std::optional<DocumentName> name = documentOf(place->forum, place->fileName);
+    const std::optional<DocumentName> name = DocumentName::fromFileName(place->forum, place->fileName);
     if (!name)
         return;
     WrittenText written{path, *name, textfold::fold(text), storereading::stampOf(path)};
@@ -81,25 +66,13 @@ void StoreIndex::updateText(const QString &path, const QString &text)
         m_index = std::make_shared<const TextIndex>(std::move(*next));
         emit changed();
     } else {
-        schedule({IndexScope::canned(name->forum, name->title), true});
+        schedule({IndexScope::canned(name->forum(), name->title()), true});
     }
 }
 
-std::optional<StoreIndex::StorePlace> StoreIndex::locate(const QString &path) const
+std::optional<store::StorePlace> StoreIndex::locate(const QString &path) const
 {
-    if (m_root.isEmpty())
-        return std::nullopt;
-    const QString clean = QDir::cleanPath(path);
-    const QString root = QDir::cleanPath(m_root);
-    if (clean == root)
-        return StorePlace{};
-    const QString prefix = root.endsWith(u'/') ? root : root + u'/';
-    if (!clean.startsWith(prefix))
-        return std::nullopt;
-    const QStringList parts = clean.mid(prefix.size()).split(u'/');
-    if (parts.size() > 2)
-        return std::nullopt;
-    return StorePlace{parts.first(), parts.size() == 2 ? parts.last() : QString()};
+    return m_root.isEmpty() ? std::nullopt : store::placeInStore(m_root, path);
 }
 
 void StoreIndex::schedule(const Reading &reading)

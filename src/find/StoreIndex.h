@@ -54,12 +54,6 @@ private:
         IndexScope scope;
         bool fresh = false;  // stamps known from earlier readings do not count
     };
-    // A folder or file of the store: no forum for the root, no file name for
-    // a forum folder.
-    struct StorePlace {
-        QString forum;
-        QString fileName;
-    };
     // A text the program wrote.
     struct WrittenText {
         QString path;
@@ -68,7 +62,7 @@ private:
         FileStamp stamp;
     };
 
-    std::optional<StorePlace> locate(const QString &path) const;
+    std::optional<store::StorePlace> locate(const QString &path) const;
     void schedule(const Reading &reading);
     void startNext();
     void takeReading();

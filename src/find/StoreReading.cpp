@@ -118,9 +118,8 @@ struct ForumReading {
 
     void list(const QString &root, const IndexScope &scope, const KnownStamps &known)
     {
-        const auto toRead = [&](const QString &title, const QString &extension) {
-            DocumentName name{forum, title, extension};
-            const auto knownStamp = known.isEmpty() ? known.constEnd() : known.constFind(name.path());
+        const auto toRead = [&](DocumentName name) {
+            const auto knownStamp = known.isEmpty() ? known.constEnd() : known.constFind(name.relativePath());
             files.push_back({std::move(name),
                              knownStamp == known.constEnd() ? std::nullopt : std::optional(*knownStamp),
                              std::nullopt});
@@ -134,9 +133,9 @@ struct ForumReading {
         for (const store::CannedEntry &canned : entries) {
             if (scope.kind == IndexScope::Kind::Canned && canned.title != scope.title)
                 continue;
-            toRead(canned.title, store::kMainExtension);
+            toRead(DocumentName(forum, canned.title));
             for (const QString &subcat : canned.subcats)
-                toRead(canned.title, subcat);
+                toRead(DocumentName::ofSubcat(forum, canned.title, subcat));
         }
         folder = std::make_unique<OpenFolder>(root + forum);
     }

@@ -14,7 +14,7 @@ namespace storereading {
 // The stamp of the file at `path`; its size is -1 when there is none.
 FileStamp stampOf(const QString &path);
 
-// Stamps the index holds, by DocumentName::path().
+// Stamps the index holds, by DocumentName::relativePath().
 using KnownStamps = QHash<QString, FileStamp>;
 
 // Lists `scope` under `root` (ending with "/") as the window's lists do and

@@ -26,9 +26,9 @@ int compareToScope(const DocumentName &name, const IndexScope &scope)
 {
     if (scope.kind == IndexScope::Kind::Store)
         return 0;
-    if (const int c = findorder::compareByListOrder(name.forum, scope.forum))
+    if (const int c = findorder::compareByListOrder(name.forum(), scope.forum))
         return c;
-    return scope.kind == IndexScope::Kind::Forum ? 0 : findorder::compareByListOrder(name.title, scope.title);
+    return scope.kind == IndexScope::Kind::Forum ? 0 : findorder::compareByListOrder(name.title(), scope.title);
 }
 
 bool holds(std::string_view text, std::string_view term)
@@ -119,7 +119,7 @@ storereading::KnownStamps TextIndex::stamps(const IndexScope &scope) const
     known.reserve(qsizetype(end - begin));
     for (size_t i = begin; i < end; ++i) {
         const TextBlock::Document &document = documentAt(m_order[i]);
-        known.insert(document.name.path(), document.stamp);
+        known.insert(document.name.relativePath(), document.stamp);
     }
     return known;
 }

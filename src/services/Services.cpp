@@ -4,6 +4,7 @@
 #include "find/StoreIndex.h"
 #include "platform/SaveLeftovers.h"
 #include "spell/SpellingSession.h"
+#include "store/CannedFile.h"
 #include "store/StoreWatcher.h"
 
 #include <QDir>
@@ -73,16 +74,16 @@ QString Services::previewFolder()
 void Services::storeChanged(const QStringList &paths)
 {
     // The watch is on the store's root, its forum folders and the open
-    // files; a folder's path lies directly in the root, or is the root.
-    const QString root = QDir::cleanPath(m_store.root());
+    // files.
     for (const QString &path : paths) {
-        const QString clean = QDir::cleanPath(path);
-        if (clean == root || QFileInfo(clean).path() == root) {
+        const std::optional<store::StorePlace> place = store::placeInStore(m_store.root(), path);
+        if (!place)
+            continue;
+        if (place->fileName.isEmpty())
             m_findIndex->updateFolder(path);
-            m_fieldNames->forget(clean);
-        } else {
+        else
             m_findIndex->updateFile(path);
-            m_fieldNames->forget(QFileInfo(clean).path());
-        }
+        if (!place->forum.isEmpty())
+            m_fieldNames->forget(m_store.forumFolder(place->forum));
     }
 }

@@ -4,8 +4,6 @@
 #include "platform/FileError.h"
 #include "platform/TextFile.h"
 #include "store/StoreLayout.h"
-
-#include <QDir>
 #include <QHash>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
@@ -80,21 +78,20 @@ void check(QPromise<Report> &promise, const QList<Text> &texts, const WordCheck 
 
 QList<Text> forumTexts(const QString &forumFolder, QStringList &unreadable)
 {
-    const QDir folder(forumFolder);
     QList<Text> texts;
-    const auto read = [&](const QString &fileName, const CannedPlace &place) {
+    const auto read = [&](const CannedPlace &place) {
         try {
-            const QString path = folder.filePath(fileName);
+            const QString path = place.pathIn(forumFolder);
             textfile::checkSize(path);
-            texts.append({fileName, textfile::load(path), place});
+            texts.append({place.fileName(), textfile::load(path), place});
         } catch (const FileError &) {
-            unreadable.append(fileName);
+            unreadable.append(place.fileName());
         }
     };
     for (const store::CannedEntry &canned : store::cannedEntries(store::slach(forumFolder))) {
-        read(canned.title + QStringLiteral(".txt"), {canned.title, {}, false});
+        read(CannedPlace({}, canned.title));
         for (const QString &subcat : canned.subcats)
-            read(canned.title + u'.' + subcat, {canned.title, subcat, true});
+            read(CannedPlace::ofSubcat({}, canned.title, subcat));
     }
     return texts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WordCheck.h"
+#include "store/CannedFile.h"
 
 #include <QFuture>
 #include <QHash>
@@ -12,18 +13,12 @@
 // Reports only; it writes nothing.
 namespace spellingreport {
 
-// Where a text of a forum lies: its canned speech and, for a subcategory's
-// file, the subcategory.
-struct CannedPlace {
-    QString title;
-    QString subcat;
-    bool inSubcat = false;  // tells a subcategory named "" from the main file
-
-    friend bool operator==(const CannedPlace &, const CannedPlace &) = default;
-};
+// Where a text of a forum lies: its file, without the forum, as a report
+// covers one forum folder.
+using CannedPlace = store::CannedFile;
 
 struct Text {
-    QString id;  // in a forum: the file's name, "title.txt" or "title.subcat"
+    QString id;  // in a forum: the file's name
     QString text;
     CannedPlace place = {};  // in a forum
 };

@@ -25,7 +25,7 @@ QString filled(const QString &text, const QString &value)
 
 QString shownName(const spellingreport::CannedPlace &place)
 {
-    return place.inSubcat ? place.title + QStringLiteral(" \u203A ") + place.subcat : place.title;
+    return place.isSubcat() ? place.title() + QStringLiteral(" \u203A ") + place.subcat() : place.title();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "CannedFiles.h"
 
+#include "CannedFile.h"
 #include "NameLimits.h"
 #include "NoReplaceRename.h"
 #include "StoreLayout.h"
@@ -25,13 +26,19 @@ bool removeFile(const QString &path)
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
+// A file of `title` in `forumFolder`: its main file when `subcat` is empty.
+QString pathOf(const QString &forumFolder, const QString &title, const QString &subcat = {})
+{
+    return CannedFile({}, title, subcat).pathIn(forumFolder);
+}
+
 } // namespace
 
 QStringList ownSubcatNames(const QString &forumFolder, const QString &title)
 {
     QStringList names;
     for (const QString &name : subcatNames(forumFolder, title))
-        if (!names.contains(name) && entryExists(cannedFile(forumFolder, title, name)))
+        if (!names.contains(name) && entryExists(pathOf(forumFolder, title, name)))
             names.append(name);
     return names;
 }
@@ -39,8 +46,8 @@ QStringList ownSubcatNames(const QString &forumFolder, const QString &title)
 bool deleteCannedFiles(const QString &forumFolder, const QString &title)
 {
     for (const QString &name : ownSubcatNames(forumFolder, title))
-        removeFile(cannedFile(forumFolder, title, name));
-    const bool removed = removeFile(cannedFile(forumFolder, title));
+        removeFile(pathOf(forumFolder, title, name));
+    const bool removed = removeFile(pathOf(forumFolder, title));
     // A deleted text must not come back after a power cut.
     fileio::syncFolder(forumFolder);
     return removed;
@@ -52,13 +59,13 @@ bool renameCannedFiles(const QString &forumFolder, const QString &from, const QS
     QStringList subcats = ownSubcatNames(forumFolder, from);
     subcats.prepend(QString());
     for (const QString &subcat : subcats)
-        if (entryExists(cannedFile(forumFolder, to, subcat)) || !nameFits(forumFolder, cannedFileName(to, subcat)))
+        if (entryExists(pathOf(forumFolder, to, subcat)) || !nameFits(forumFolder, CannedFile({}, to, subcat).fileName()))
             return false;
     // When the main file cannot move, nothing has moved.
-    if (!renameNoReplace(cannedFile(forumFolder, from), cannedFile(forumFolder, to)))
+    if (!renameNoReplace(pathOf(forumFolder, from), pathOf(forumFolder, to)))
         return false;
     for (const QString &subcat : subcats.mid(1))
-        renameNoReplace(cannedFile(forumFolder, from, subcat), cannedFile(forumFolder, to, subcat));
+        renameNoReplace(pathOf(forumFolder, from, subcat), pathOf(forumFolder, to, subcat));
     return true;
 }
 

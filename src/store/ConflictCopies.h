@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CannedFile.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -11,24 +13,14 @@ namespace store {
 // `word` in the user's language.
 QString conflictStamp(const QString &word, const QDateTime &when);
 
-// A copy is a file of a canned speech like any other: the main file of
-// `title` when `subcat` is empty, else that subcategory.
-struct ConflictCopy {
-    QString title;
-    QString subcat;
-
-    QString fileName() const;
-    // As the user sees it: "title" or "title.subcat".
-    QString shownName() const;
-};
-
+// A copy is a file of a canned speech like any other, without its forum.
 // Makes an empty file under a free name for a copy of the file of `title`
 // named by `subcat` (empty: the main file): its name followed by " (stamp)",
 // " (stamp 2)" and so on, the name cut short so that the file name fits in
 // the folder, the stamp and number whole. The copy of a subcategory whose
 // title leaves no room for that is a canned speech of its own. Throws
 // FileError when no such file can be made.
-ConflictCopy reserveConflictCopy(const QString &forumFolder, const QString &title, const QString &subcat,
-                                 const QString &stamp);
+CannedFile reserveConflictCopy(const QString &forumFolder, const QString &title, const QString &subcat,
+                               const QString &stamp);
 
 } // namespace store

@@ -1,5 +1,6 @@
 #include "ForumTexts.h"
 
+#include "CannedFile.h"
 #include "StoreLayout.h"
 #include "platform/FileError.h"
 #include "platform/TextFile.h"
@@ -23,9 +24,9 @@ void takeFile(const QString &path, const std::function<void(const QString &text)
 void forEachText(const QString &forumFolder, const std::function<void(const QString &text)> &take)
 {
     for (const CannedEntry &canned : cannedEntries(forumFolder)) {
-        takeFile(cannedFile(forumFolder, canned.title), take);
+        takeFile(CannedFile({}, canned.title).pathIn(forumFolder), take);
         for (const QString &subcat : canned.subcats)
-            takeFile(cannedFile(forumFolder, canned.title, subcat), take);
+            takeFile(CannedFile::ofSubcat({}, canned.title, subcat).pathIn(forumFolder), take);
     }
 }
 

@@ -1,9 +1,12 @@
 #include "NameCheck.h"
 
+#include "CannedFile.h"
 #include "NameRules.h"
 #include "Store.h"
 #include "StoreLayout.h"
 #include "SubcatNaming.h"
+
+#include <algorithm>
 
 namespace store {
 namespace {
@@ -32,13 +35,14 @@ NameAnswer when(bool condition, NameAnswer answer)
 
 } // namespace
 
+bool isForbiddenChar(QChar c)
+{
+    return QStringView(u"/\\:*?\"<>|").contains(c);
+}
+
 bool hasForbiddenChars(const QString &name)
 {
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    for (const QChar c : name)
-        if (forbidden.contains(c))
-            return true;
-    return false;
+    return std::any_of(name.begin(), name.end(), isForbiddenChar);
 }
 
 NameCheck::NameCheck(const Store &store, ListedNames listed) : m_store(store), m_listed(std::move(listed)) {}
@@ -64,7 +68,7 @@ NameAnswer NameCheck::newCanned(const QString &title) const
 {
     return first({among(m_listed.titles, title), among(m_store.titles(), title, title),
                   when(hasForbiddenChars(title), NameAnswer::ForbiddenCharacter),
-                  when(!m_store.fileNameFits(cannedFileName(title)), NameAnswer::TooLong)});
+                  when(!m_store.fileNameFits(CannedFile({}, title).fileName()), NameAnswer::TooLong)});
 }
 
 // Its own name in another case is a rename like any other. The lengths are
@@ -84,7 +88,7 @@ NameAnswer NameCheck::newSubcat(const QString &title, const QString &name) const
     return first({canned == NameAnswer::TakenInAnotherCase ? NameAnswer::NamesACannedSpeech : canned,
                   when(nameTaken(m_listed.subcats, name) || m_store.subcatTaken(title, name), NameAnswer::Taken),
                   when(hasForbiddenChars(name) || !isSubcatName(name), NameAnswer::ForbiddenCharacter),
-                  when(!m_store.fileNameFits(cannedFileName(title, name)), NameAnswer::TooLong)});
+                  when(!m_store.fileNameFits(CannedFile({}, title, name).fileName()), NameAnswer::TooLong)});
 }
 
 // The name listed exactly, its own included, is Taken. Another
@@ -100,7 +104,7 @@ NameAnswer NameCheck::renamedSubcat(const QString &title, const QString &name, c
                   when(namesACannedSpeech, NameAnswer::NamesACannedSpeech), when(listed, NameAnswer::Taken),
                   when(m_store.subcatTaken(title, name, self), NameAnswer::TakenInAnotherCase),
                   when(hasForbiddenChars(name) || !isSubcatName(name), NameAnswer::ForbiddenCharacter),
-                  when(!m_store.fileNameFits(cannedFileName(title, name)), NameAnswer::TooLong)});
+                  when(!m_store.fileNameFits(CannedFile({}, title, name).fileName()), NameAnswer::TooLong)});
 }
 
 } // namespace store

@@ -54,7 +54,9 @@ private:
 };
 
 // A character that file names may not hold on some system the store is used
-// on: / \ : * ? " < > |
+// on: / \ : * ? " < > |. Every name the program makes or takes keeps clear of
+// them.
+bool isForbiddenChar(QChar c);
 bool hasForbiddenChars(const QString &name);
 
 } // namespace store

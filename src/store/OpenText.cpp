@@ -1,10 +1,10 @@
 #include "OpenText.h"
 
+#include "CannedFile.h"
 #include "ConflictCopies.h"
 #include "NewEntries.h"
 #include "NewFile.h"
 #include "RescueFile.h"
-#include "StoreLayout.h"
 
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
@@ -71,7 +71,7 @@ void OpenText::markAsClean()
 
 QString OpenText::pathOf(const QString &subcat) const
 {
-    return store::cannedFile(m_forumFolder, m_title, subcat);
+    return store::CannedFile(m_forum, m_title, subcat).pathIn(m_forumFolder);
 }
 
 QString OpenText::shownPath() const
@@ -87,7 +87,7 @@ QString OpenText::mainPath() const
 QString OpenText::open(const QString &forumFolder, const QString &forum, const QString &title, const QString &subcat)
 {
     const bool sameCanned = m_open && forumFolder == m_forumFolder && title == m_title;
-    const QString path = store::cannedFile(forumFolder, title, subcat);
+    const QString path = store::CannedFile(forum, title, subcat).pathIn(forumFolder);
     textfile::checkSize(path);
     const DiskFile file = fingerprint::read(path);
     if (!file.fingerprint.exists)
@@ -309,12 +309,13 @@ void OpenText::remakeForumFolder(Outcome &outcome) const
 
 void OpenText::keepConflictCopy(const QString &path, const QByteArray &bytes, Outcome &outcome)
 {
-    const QString subcat = path == mainPath() ? QString() : path.mid(m_forumFolder.size() + 1 + m_title.size() + 1);
-    const store::ConflictCopy copy = store::reserveConflictCopy(
-        m_forumFolder, m_title, subcat, store::conflictStamp(m_conflictWord(), QDateTime::currentDateTime()));
-    const QString copyPath = m_forumFolder + u'/' + copy.fileName();
+    const QString fileName = path.mid(m_forumFolder.size() + 1);
+    const store::CannedFile copy = store::reserveConflictCopy(
+        m_forumFolder, m_title, store::CannedFile::fromFileName(m_forum, fileName)->subcat(),
+        store::conflictStamp(m_conflictWord(), QDateTime::currentDateTime()));
+    const QString copyPath = copy.pathIn(m_forumFolder);
     store::fillReservedFile(copyPath, bytes);
     outcome.conflictCopies.append(copy.shownName());
-    outcome.conflictedFiles.append(path.mid(m_forumFolder.size() + 1));
+    outcome.conflictedFiles.append(fileName);
     emit conflictCopyKept(copyPath);
 }

@@ -1,5 +1,6 @@
 #include "RescueFile.h"
 
+#include "NameCheck.h"
 #include "NewFile.h"
 
 #include "platform/FileError.h"
@@ -23,9 +24,8 @@ QString usableName(const QString &forum, const QString &title, const QString &su
     QString name = forum + QStringLiteral(" - ") + title;
     if (!subcat.isEmpty())
         name += QStringLiteral(" - ") + subcat;
-    static const QString unusable = QStringLiteral("/\\:*?\"<>|");
     for (QChar &c : name)
-        if (unusable.contains(c) || c.unicode() < 32 || c.unicode() == 127)
+        if (store::isForbiddenChar(c) || c.unicode() < 32 || c.unicode() == 127)
             c = u'_';
     if (name.startsWith(u'.'))
         name[0] = u'_';

@@ -1,5 +1,6 @@
 #include "Store.h"
 
+#include "CannedFile.h"
 #include "CannedFiles.h"
 #include "NameLimits.h"
 #include "NameRules.h"
@@ -7,7 +8,7 @@
 
 QString Store::cannedFile(const QString &title, const QString &subcat) const
 {
-    return store::cannedFile(currentFolder(), title, subcat);
+    return store::CannedFile(m_currentForum, title, subcat).path(m_root);
 }
 
 QStringList Store::forums() const

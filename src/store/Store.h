@@ -19,7 +19,7 @@ public:
 
     QString forumFolder(const QString &forum) const { return m_root + forum; }
     QString currentFolder() const { return forumFolder(m_currentForum); }
-    // A file of a canned speech of the current forum; see store::cannedFile.
+    // A file of a canned speech of the current forum; see store::CannedFile.
     QString cannedFile(const QString &title, const QString &subcat = {}) const;
 
     QStringList forums() const;

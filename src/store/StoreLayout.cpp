@@ -1,5 +1,7 @@
 #include "StoreLayout.h"
 
+#include "CannedFile.h"
+
 #include "platform/NameOrder.h"
 #include "platform/TextCodec.h"
 
@@ -54,27 +56,22 @@ QStringList sorted(QStringList names)
     return names;
 }
 
+// The file of a canned speech that a folder entry is, if any.
+std::optional<CannedFile> cannedFileOf(const Entry &entry)
+{
+    return entry.isFolder ? std::nullopt : CannedFile::fromFileName({}, entry.name);
+}
+
 QStringList titlesAmong(const std::vector<Entry> &folderEntries)
 {
-    const QString mainEnding = cannedFileName({});
     QStringList titles;
     for (const Entry &entry : folderEntries)
-        if (!entry.isFolder && entry.name.endsWith(mainEnding))
-            titles.append(entry.name.chopped(mainEnding.size()));
+        if (const std::optional<CannedFile> file = cannedFileOf(entry); file && !file->isSubcat())
+            titles.append(file->title());
     return titles;
 }
 
 } // namespace
-
-QString cannedFileName(const QString &title, const QString &subcat)
-{
-    return title + u'.' + (subcat.isEmpty() ? QString(kMainExtension) : subcat);
-}
-
-QString cannedFile(const QString &forumFolder, const QString &title, const QString &subcat)
-{
-    return forumFolder + u'/' + cannedFileName(title, subcat);
-}
 
 QString slach(const QString &path)
 {
@@ -123,11 +120,9 @@ QStringList subcatNames(const QString &forumFolder, const QString &title)
         if (!entry.isFolder && entry.name.startsWith(prefix))
             files.append(entry.name);
     QStringList names;
-    for (const QString &name : sorted(files)) {
-        const QString extension = name.mid(name.lastIndexOf(u'.') + 1);
-        if (extension != kMainExtension)
-            names.append(extension);
-    }
+    for (const QString &name : sorted(files))
+        if (const std::optional<CannedFile> file = CannedFile::fromFileName({}, name); file->isSubcat())
+            names.append(file->subcat());
     return names;
 }
 
@@ -140,16 +135,12 @@ QList<CannedEntry> cannedEntries(const QString &forumFolder)
         byTitle.insert(title, canned.size());
         canned.append({title, {}});
     }
-    // A subcategory file is named by its title up to its last dot; the rest
-    // is the subcategory's name.
     for (const Entry &entry : folderEntries) {
-        const qsizetype dot = entry.name.lastIndexOf(u'.');
-        if (entry.isFolder || dot < 0)
+        const std::optional<CannedFile> file = cannedFileOf(entry);
+        if (!file || !file->isSubcat())
             continue;
-        const QString extension = entry.name.mid(dot + 1);
-        const auto owner = byTitle.constFind(entry.name.left(dot));
-        if (extension != kMainExtension && owner != byTitle.constEnd())
-            canned[*owner].subcats.append(extension);
+        if (const auto owner = byTitle.constFind(file->title()); owner != byTitle.constEnd())
+            canned[*owner].subcats.append(file->subcat());
     }
     const NameOrder order;
     for (CannedEntry &entry : canned)

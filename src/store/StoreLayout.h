@@ -6,17 +6,8 @@
 
 // How the store lies on disk: forums are the folders of the store root, canned
 // speeches the ".txt" files of a forum folder, and the files "title.name"
-// beside a canned speech its subcategories.
+// beside a canned speech its subcategories (see CannedFile).
 namespace store {
-
-// The extension of a canned speech's main file.
-inline constexpr QLatin1String kMainExtension("txt");
-
-// The name of a file of the canned speech `title`: its main file
-// "title.txt" when `subcat` is empty, else the subcategory file "title.subcat".
-QString cannedFileName(const QString &title, const QString &subcat = {});
-// That file in `forumFolder`.
-QString cannedFile(const QString &forumFolder, const QString &title, const QString &subcat = {});
 
 // `path` without surrounding blanks and control characters, ending with "/".
 QString slach(const QString &path);

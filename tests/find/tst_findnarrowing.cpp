@@ -68,10 +68,10 @@ void FindNarrowingTest::initTestCase()
     for (int i = 0; i < 120; ++i) {
         const QString forum = forums[i % 2];
         const QString title = word(random) + u' ' + word(random) + u' ' + QString::number(i);
-        QStringList extensions{QStringLiteral("txt")};
+        QStringList subcats{QString()};
         if (i % 7 == 0)
-            extensions << QStringLiteral("Court");
-        for (const QString &extension : extensions) {
+            subcats << QStringLiteral("Court");
+        for (const QString &subcat : subcats) {
             QString text;
             const int words = 3 + int(random() % 12);
             for (int w = 0; w < words; ++w) {
@@ -79,12 +79,12 @@ void FindNarrowingTest::initTestCase()
                 text += QString::fromUtf8(markup[0]) + word(random) + QString::fromUtf8(markup[1])
                         + (random() % 5 == 0 ? QStringLiteral(".\r\n") : QStringLiteral(" "));
             }
-            const DocumentName name{forum, title, extension};
-            m_store->write(name.path(), text.toUtf8());
+            const DocumentName name(forum, title, subcat);
+            m_store->write(name.relativePath(), text.toUtf8());
             const QString listed =
-                forum + u'/' + title + (name.isSubcat() ? QStringLiteral(" [") + extension + u']' : QString());
+                forum + u'/' + title + (name.isSubcat() ? QStringLiteral(" [") + subcat + u']' : QString());
             m_documents.push_back({listed, name,
-                                   textfold::fold(name.isSubcat() ? title + u' ' + extension : title),
+                                   textfold::fold(name.isSubcat() ? title + u' ' + subcat : title),
                                    textfold::fold(text)});
         }
     }
@@ -201,8 +201,8 @@ QStringList FindNarrowingTest::listed(const SearchResults &results)
 {
     QStringList names;
     for (const FoundDocument &found : results.shown)
-        names << found.name.forum + u'/' + found.name.title
-                     + (found.name.isSubcat() ? QStringLiteral(" [") + found.name.extension + u']' : QString());
+        names << found.name.forum() + u'/' + found.name.title()
+                     + (found.name.isSubcat() ? QStringLiteral(" [") + found.name.subcat() + u']' : QString());
     return names << QString::number(results.notShown);
 }
 
@@ -254,8 +254,8 @@ void FindNarrowingTest::theWindowListsOnlyTheLatestQuery()
         QStringList names;
         for (int row = 0; row < model->rowCount(); ++row) {
             const DocumentName &name = model->nameAt(row);
-            names << name.forum + u'/' + name.title
-                         + (name.isSubcat() ? QStringLiteral(" [") + name.extension + u']' : QString());
+            names << name.forum() + u'/' + name.title()
+                         + (name.isSubcat() ? QStringLiteral(" [") + name.subcat() + u']' : QString());
         }
         return names;
     };

@@ -146,10 +146,10 @@ void FindWindowTest::enterChoosesAndCloses()
     QVERIFY(!m_window->isVisible());
     QCOMPARE(chosen.size(), 1);
     const auto result = chosen.first().first().value<FindResult>();
-    QCOMPARE(result.forum, forum);
-    QCOMPARE(result.title, title);
-    QCOMPARE(result.subcat, subcat);
-    QCOMPARE(result.inSubcat, !subcat.isEmpty());
+    QCOMPARE(result.file.forum(), forum);
+    QCOMPARE(result.file.title(), title);
+    QCOMPARE(result.file.subcat(), subcat);
+    QCOMPARE(result.file.isSubcat(), !subcat.isEmpty());
     const QString text = textfile::load(m_store->path(file));
     // What was searched goes along, for the hit to be found in the text opened.
     const TextHit first = firstHit(text, result.query);
@@ -254,7 +254,7 @@ void FindWindowTest::tabReachesTheResultsAndEnterChooses()
     QTest::keyClick(m_window->resultList, Qt::Key_Return);
 
     QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.first().first().value<FindResult>().subcat, QStringLiteral("Court"));
+    QCOMPARE(chosen.first().first().value<FindResult>().file.subcat(), QStringLiteral("Court"));
     QVERIFY(!m_window->isVisible());
 }
 

@@ -28,8 +28,8 @@ private:
         QStringList names;
         for (const FoundDocument &document : m_store->index().search(parseQuery(typed), 300).shown) {
             const DocumentName &name = document.name;
-            names << name.forum + u'/' + name.title
-                         + (name.isSubcat() ? QStringLiteral(" [") + name.extension + u']' : QString());
+            names << name.forum() + u'/' + name.title()
+                         + (name.isSubcat() ? QStringLiteral(" [") + name.subcat() + u']' : QString());
         }
         return names;
     }
@@ -190,7 +190,7 @@ void StoreIndexTest::showsAFewHundredAndCountsTheRest()
     const SearchResults results = m_store->index().search(parseQuery(u"merci"), 300);
     QCOMPARE(results.shown.size(), size_t(300));
     QCOMPARE(results.notShown, qsizetype(5));
-    QCOMPARE(results.shown.back().name.title, QStringLiteral("R299"));
+    QCOMPARE(results.shown.back().name.title(), QStringLiteral("R299"));
 }
 
 QTEST_MAIN(StoreIndexTest)

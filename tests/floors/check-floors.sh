@@ -10,7 +10,7 @@ cd "$source_dir/src" || exit 1
 declare -A allowed=(
     [platform]=""
     [render]="platform/TextCodec.h"
-    [store]="platform"
+    [store]="platform i18n"
     [find]="platform store render i18n"
     [bbcode]=""
     [editor]="spell fields"

@@ -100,7 +100,7 @@ void ConflictCopiesTest::copyNamesFit()
     for (int i = 0; i < copiesBefore; ++i)
         store::reserveConflictCopy(forum, title, subcat, kStamp);
 
-    const store::ConflictCopy copy = store::reserveConflictCopy(forum, title, subcat, kStamp);
+    const store::CannedFile copy = store::reserveConflictCopy(forum, title, subcat, kStamp);
 
     QCOMPARE(copy.fileName(), fileName);
     QVERIFY(bytesOf(copy.fileName()) <= NAME_MAX);
@@ -109,8 +109,8 @@ void ConflictCopiesTest::copyNamesFit()
     QCOMPARE(QFile(forum + u'/' + copy.fileName()).size(), 0);
     // Cut between two characters: the name starts with a whole part of the
     // one it marks.
-    const QString marked = subcat.isEmpty() || copy.subcat.isEmpty() ? title : subcat;
-    const QString start = (copy.subcat.isEmpty() ? copy.title : copy.subcat).section(QStringLiteral(" (conflit"), 0, 0);
+    const QString marked = subcat.isEmpty() || copy.subcat().isEmpty() ? title : subcat;
+    const QString start = (copy.subcat().isEmpty() ? copy.title() : copy.subcat()).section(QStringLiteral(" (conflit"), 0, 0);
     QVERIFY(marked.startsWith(start));
     QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, marked);
     boundaries.setPosition(start.size());

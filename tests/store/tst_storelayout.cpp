@@ -1,3 +1,4 @@
+#include "store/CannedFile.h"
 #include "store/StoreLayout.h"
 
 #include <QDir>
@@ -121,11 +122,11 @@ void StoreLayoutTest::filesOfACannedSpeech()
     QFETCH(QString, subcat);
     QFETCH(QString, fileName);
     QTemporaryDir forum;
-    QCOMPARE(store::cannedFileName(title, subcat), fileName);
-    QCOMPARE(store::cannedFile(forum.path(), title, subcat), forum.path() + u'/' + fileName);
+    QCOMPARE(store::CannedFile({}, title, subcat).fileName(), fileName);
+    QCOMPARE(store::CannedFile({}, title, subcat).pathIn(forum.path()), forum.path() + u'/' + fileName);
 
-    touch(store::cannedFile(forum.path(), title));
-    touch(store::cannedFile(forum.path(), title, subcat));
+    touch(store::CannedFile({}, title).pathIn(forum.path()));
+    touch(store::CannedFile({}, title, subcat).pathIn(forum.path()));
     const QList<store::CannedEntry> entries = store::cannedEntries(forum.path());
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries.first().title, title);
