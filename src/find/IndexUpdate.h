@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LetterPairs.h"
+#include "store/ForumTexts.h"
 #include "store/StoreLayout.h"
 
 #include <QString>
@@ -9,15 +10,7 @@
 #include <string>
 #include <vector>
 
-// What identifies the content of a file on disk: writing the file again,
-// in place or through a new file renamed over it, changes it.
-struct FileStamp {
-    qint64 size = -1;
-    qint64 modified = 0;  // nanoseconds
-    quint64 inode = 0;
-
-    friend bool operator==(const FileStamp &, const FileStamp &) = default;
-};
+using FileStamp = store::FileStamp;
 
 // One file of the store that the index holds: the main file of a canned
 // speech (the main extension) or one of its subcategories (extension: its
@@ -29,7 +22,9 @@ struct DocumentName {
 
     bool isSubcat() const { return extension != store::kMainExtension; }
     QString subcat() const { return isSubcat() ? extension : QString(); }
-    QString fileName() const { return store::cannedFileName(title, subcat()); }
+    // "title.txt" or "title.name": a subcategory named "" is "title.", never
+    // the main file.
+    QString fileName() const { return title + u'.' + extension; }
     // What a title match is tested against: the title, and the subcategory's
     // name for a subcategory file.
     QString heading() const { return isSubcat() ? title + u' ' + extension : title; }

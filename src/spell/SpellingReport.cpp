@@ -1,11 +1,8 @@
 #include "SpellingReport.h"
 
 #include "WordSplitter.h"
-#include "platform/FileError.h"
-#include "platform/TextFile.h"
-#include "store/StoreLayout.h"
+#include "store/ForumTexts.h"
 
-#include <QDir>
 #include <QHash>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
@@ -80,22 +77,13 @@ void check(QPromise<Report> &promise, const QList<Text> &texts, const WordCheck 
 
 QList<Text> forumTexts(const QString &forumFolder, QStringList &unreadable)
 {
-    const QDir folder(forumFolder);
     QList<Text> texts;
-    const auto read = [&](const QString &fileName, const CannedPlace &place) {
-        try {
-            const QString path = folder.filePath(fileName);
-            textfile::checkSize(path);
-            texts.append({fileName, textfile::load(path), place});
-        } catch (const FileError &) {
-            unreadable.append(fileName);
-        }
-    };
-    for (const store::CannedEntry &canned : store::cannedEntries(store::slach(forumFolder))) {
-        read(canned.title + QStringLiteral(".txt"), {canned.title, {}, false});
-        for (const QString &subcat : canned.subcats)
-            read(canned.title + u'.' + subcat, {canned.title, subcat, true});
-    }
+    store::readForum(
+        forumFolder,
+        [&](const store::ForumFile &file, const textfile::FileText &text) {
+            texts.append({file.fileName(), text.text, {file.title, file.subcat, file.inSubcat}});
+        },
+        [&](const store::ForumFile &file) { unreadable.append(file.fileName()); });
     return texts;
 }
 
