@@ -16,8 +16,8 @@ using KnownStamps = QHash<QString, FileStamp>;
 
 // Lists `scope` under `root` (ending with "/") and reads each canned-speech
 // file through the store's reader (store/ForumTexts.h), folded. The files the
-// editor would not open count as unreadable. A file whose stamp is in `known` unchanged is not
-// read again. Stops early when `stop` is set; what it gives then is
+// editor would not open count as unreadable. A file whose stamp is in `known`
+// unchanged is not read again. Stops early when `stop` is set; what it gives then is
 // incomplete. The files are read in the threads of `pool`.
 IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps &known,
                  const std::atomic<bool> &stop, QThreadPool &pool);
