@@ -2,6 +2,7 @@
 
 #include "LetterPairs.h"
 #include "store/CannedFile.h"
+#include "store/ForumTexts.h"
 
 #include <QString>
 
@@ -9,15 +10,7 @@
 #include <string>
 #include <vector>
 
-// What identifies the content of a file on disk: writing the file again,
-// in place or through a new file renamed over it, changes it.
-struct FileStamp {
-    qint64 size = -1;
-    qint64 modified = 0;  // nanoseconds
-    quint64 inode = 0;
-
-    friend bool operator==(const FileStamp &, const FileStamp &) = default;
-};
+using FileStamp = store::FileStamp;
 
 // One file of the store that the index holds: the main file of a canned
 // speech or one of its subcategories.

@@ -1,6 +1,7 @@
 #include "StoreIndex.h"
 
 #include "TextFolding.h"
+#include "store/ForumTexts.h"
 #include "store/StoreLayout.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -58,7 +59,7 @@ void StoreIndex::updateText(const QString &path, const QString &text)
     const std::optional<DocumentName> name = DocumentName::fromFileName(place->forum, place->fileName);
     if (!name)
         return;
-    WrittenText written{path, *name, textfold::fold(text), storereading::stampOf(path)};
+    WrittenText written{path, *name, textfold::fold(text), store::stampOf(path)};
     std::optional<TextIndex> next = m_index->withText(written.name, written.folded, written.stamp);
     if (m_running)
         m_writtenWhileReading.push_back(std::move(written));

@@ -1,92 +1,17 @@
 #include "StoreReading.h"
 
 #include "TextFolding.h"
-#include "platform/TextFile.h"
+#include "store/ForumTexts.h"
 #include "store/StoreLayout.h"
 
-#include <QFile>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <memory>
 #include <numeric>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace storereading {
 namespace {
-
-FileStamp stampFrom(const struct stat &info)
-{
-    return {qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
-            quint64(info.st_ino)};
-}
-
-// A forum folder held open while its files are read: each file is then found
-// by its own name alone. System calls are most of the cost of a reading.
-class OpenFolder
-{
-public:
-    explicit OpenFolder(const QString &path)
-        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-    }
-    ~OpenFolder()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    OpenFolder(const OpenFolder &) = delete;
-    OpenFolder &operator=(const OpenFolder &) = delete;
-
-    FileStamp stamp(const QByteArray &name) const
-    {
-        struct stat info {};
-        return ::fstatat(m_fd, name.constData(), &info, 0) == 0 ? stampFrom(info) : FileStamp();
-    }
-
-    // Reads into `bytes` a regular file no larger than the editor opens, and
-    // gives the stamp of what was read; none when it cannot be read. Never
-    // waits on a named pipe.
-    std::optional<FileStamp> read(const QByteArray &name, std::string &bytes) const
-    {
-        const int fd = ::openat(m_fd, name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-        if (fd < 0)
-            return std::nullopt;
-        std::optional<FileStamp> stamp;
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= textfile::kLargestText
-            && readAll(fd, size_t(info.st_size), bytes))
-            stamp = stampFrom(info);
-        ::close(fd);
-        return stamp;
-    }
-
-private:
-    static bool readAll(int fd, size_t size, std::string &bytes)
-    {
-        bytes.resize(size);
-        size_t done = 0;
-        while (done < size) {
-            const ssize_t got = ::read(fd, bytes.data() + done, size - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                return false;
-            if (got == 0)
-                break;
-            done += size_t(got);
-        }
-        // A file that shrank meanwhile is read as it now ends; its stamp
-        // no longer matches, so the next look at the folder reads it again.
-        bytes.resize(done);
-        return true;
-    }
-
-    int m_fd;
-};
 
 // One file to read, and what came of it.
 struct FileReading {
@@ -95,17 +20,18 @@ struct FileReading {
     std::optional<IndexedFile> file;  // none when it could not be read
 
     // `bytes`: room for the file's bytes, kept from one file to the next.
-    void run(const OpenFolder &folder, std::string &bytes)
+    void run(const store::ForumFolder &folder, std::string &bytes)
     {
-        const QByteArray fileName = QFile::encodeName(name.fileName());
+        const QString fileName = name.fileName();
         if (knownStamp && *knownStamp == folder.stamp(fileName)) {
             file = IndexedFile{name, *knownStamp, std::nullopt};
             return;
         }
-        const std::optional<FileStamp> stamp = folder.read(fileName, bytes);
+        const std::optional<FileStamp> stamp = folder.readBytes(fileName, bytes);
         if (!stamp)
             return;
-        // Decoded as the editor decodes; line ends do not matter once folded.
+        // Folded straight from the bytes, decoded as textfile::decode decodes
+        // them; line ends do not matter once folded.
         file = IndexedFile{name, *stamp, FoldedText::of(name, textfold::foldFile(bytes))};
     }
 };
@@ -113,31 +39,22 @@ struct FileReading {
 // A forum folder's files, listed, then read.
 struct ForumReading {
     QString forum;
-    std::unique_ptr<OpenFolder> folder;
+    std::unique_ptr<store::ForumFolder> folder;
     std::vector<FileReading> files;
 
     void list(const QString &root, const IndexScope &scope, const KnownStamps &known)
     {
-        const auto toRead = [&](DocumentName name) {
-            const auto knownStamp = known.isEmpty() ? known.constEnd() : known.constFind(name.relativePath());
-            files.push_back({std::move(name),
-                             knownStamp == known.constEnd() ? std::nullopt : std::optional(*knownStamp),
-                             std::nullopt});
-        };
-        const QList<store::CannedEntry> entries = store::cannedEntries(root + forum);
+        const QList<DocumentName> listed = store::forumFiles(root + forum, forum);
         if (scope.kind != IndexScope::Kind::Canned)
-            files.reserve(std::accumulate(entries.begin(), entries.end(), size_t(0),
-                                          [](size_t sum, const store::CannedEntry &canned) {
-                                              return sum + 1 + size_t(canned.subcats.size());
-                                          }));
-        for (const store::CannedEntry &canned : entries) {
-            if (scope.kind == IndexScope::Kind::Canned && canned.title != scope.title)
+            files.reserve(size_t(listed.size()));
+        for (const DocumentName &name : listed) {
+            if (scope.kind == IndexScope::Kind::Canned && name.title() != scope.title)
                 continue;
-            toRead(DocumentName(forum, canned.title));
-            for (const QString &subcat : canned.subcats)
-                toRead(DocumentName::ofSubcat(forum, canned.title, subcat));
+            const auto knownStamp = known.isEmpty() ? known.constEnd() : known.constFind(name.relativePath());
+            files.push_back({name, knownStamp == known.constEnd() ? std::nullopt : std::optional(*knownStamp),
+                             std::nullopt});
         }
-        folder = std::make_unique<OpenFolder>(root + forum);
+        folder = std::make_unique<store::ForumFolder>(root + forum);
     }
 };
 
@@ -151,12 +68,6 @@ struct FileRun {
 constexpr qsizetype kFilesPerRun = 64;
 
 } // namespace
-
-FileStamp stampOf(const QString &path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? stampFrom(info) : FileStamp();
-}
 
 IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps &known,
                  const std::atomic<bool> &stop, QThreadPool &pool)

@@ -11,17 +11,13 @@
 // in a worker thread: they touch nothing but the disk and what they return.
 namespace storereading {
 
-// The stamp of the file at `path`; its size is -1 when there is none.
-FileStamp stampOf(const QString &path);
-
 // Stamps the index holds, by DocumentName::relativePath().
 using KnownStamps = QHash<QString, FileStamp>;
 
-// Lists `scope` under `root` (ending with "/") as the window's lists do and
-// reads each canned-speech file, decoded as the editor decodes it and
-// folded. Only regular files the editor would open are read; the others
-// count as unreadable. A file whose stamp is in `known` unchanged is not
-// read again. Stops early when `stop` is set; what it gives then is
+// Lists `scope` under `root` (ending with "/") and reads each canned-speech
+// file through the store's reader (store/ForumTexts.h), folded. The files the
+// editor would not open count as unreadable. A file whose stamp is in `known`
+// unchanged is not read again. Stops early when `stop` is set; what it gives then is
 // incomplete. The files are read in the threads of `pool`.
 IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps &known,
                  const std::atomic<bool> &stop, QThreadPool &pool);

@@ -1,9 +1,8 @@
 #include "SpellingReport.h"
 
 #include "WordSplitter.h"
-#include "platform/FileError.h"
-#include "platform/TextFile.h"
-#include "store/StoreLayout.h"
+#include "store/ForumTexts.h"
+
 #include <QHash>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
@@ -79,20 +78,12 @@ void check(QPromise<Report> &promise, const QList<Text> &texts, const WordCheck 
 QList<Text> forumTexts(const QString &forumFolder, QStringList &unreadable)
 {
     QList<Text> texts;
-    const auto read = [&](const CannedPlace &place) {
-        try {
-            const QString path = place.pathIn(forumFolder);
-            textfile::checkSize(path);
-            texts.append({place.fileName(), textfile::load(path), place});
-        } catch (const FileError &) {
-            unreadable.append(place.fileName());
-        }
-    };
-    for (const store::CannedEntry &canned : store::cannedEntries(store::slach(forumFolder))) {
-        read(CannedPlace({}, canned.title));
-        for (const QString &subcat : canned.subcats)
-            read(CannedPlace::ofSubcat({}, canned.title, subcat));
-    }
+    store::readForum(
+        forumFolder,
+        [&](const CannedPlace &place, const textfile::FileText &text) {
+            texts.append({place.fileName(), text.text, place});
+        },
+        [&](const CannedPlace &place) { unreadable.append(place.fileName()); });
     return texts;
 }
 

@@ -40,10 +40,11 @@ struct Report {
 QFuture<Report> start(QList<Text> texts, WordCheck check);
 
 // The same for every canned speech and subcategory of the forum folder,
-// read in the worker thread as the editor decodes them.
+// read in the worker thread by the store's reader, as the editor opens them.
 QFuture<Report> startForum(QString forumFolder, WordCheck check);
 
-// The texts of a forum folder; those that cannot be read go to `unreadable`.
+// The texts of a forum folder; the files the editor would not open go to
+// `unreadable`, by name.
 QList<Text> forumTexts(const QString &forumFolder, QStringList &unreadable);
 
 } // namespace spellingreport

@@ -2,32 +2,125 @@
 
 #include "CannedFile.h"
 #include "StoreLayout.h"
-#include "platform/FileError.h"
-#include "platform/TextFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace store {
 namespace {
 
-void takeFile(const QString &path, const std::function<void(const QString &text)> &take)
+FileStamp stampFrom(const struct stat &info)
 {
-    QString text;
-    try {
-        text = textfile::load(path);
-    } catch (const FileError &) {
-        return;
+    return {qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+            quint64(info.st_ino)};
+}
+
+bool readAll(int fd, size_t size, std::string &bytes)
+{
+    bytes.resize(size);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, bytes.data() + done, size - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        done += size_t(got);
     }
-    take(text);
+    // A file that shrank meanwhile is read as it now ends; its stamp no
+    // longer matches, so the next look at the folder reads it again.
+    bytes.resize(done);
+    return true;
 }
 
 } // namespace
 
+FileStamp stampOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? stampFrom(info) : FileStamp();
+}
+
+QList<CannedFile> forumFiles(const QString &forumFolder, const QString &forum)
+{
+    const QList<CannedEntry> entries = cannedEntries(forumFolder);
+    qsizetype count = entries.size();
+    for (const CannedEntry &canned : entries)
+        count += canned.subcats.size();
+    QList<CannedFile> files;
+    files.reserve(count);
+    for (const CannedEntry &canned : entries) {
+        files.append(CannedFile(forum, canned.title));
+        for (const QString &subcat : canned.subcats)
+            files.append(CannedFile::ofSubcat(forum, canned.title, subcat));
+    }
+    return files;
+}
+
+ForumFolder::ForumFolder(const QString &forumFolder)
+    : m_fd(::open(QFile::encodeName(forumFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+ForumFolder::~ForumFolder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+FileStamp ForumFolder::stamp(const QString &fileName) const
+{
+    struct stat info {};
+    return ::fstatat(m_fd, QFile::encodeName(fileName).constData(), &info, 0) == 0 ? stampFrom(info) : FileStamp();
+}
+
+std::optional<FileStamp> ForumFolder::readBytes(const QString &fileName, std::string &bytes) const
+{
+    const int fd = ::openat(m_fd, QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    // The size is that of the file opened, so a file swapped for a larger
+    // one after a look at its name is not read.
+    std::optional<FileStamp> stamp;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= textfile::kLargestText
+        && readAll(fd, size_t(info.st_size), bytes))
+        stamp = stampFrom(info);
+    ::close(fd);
+    return stamp;
+}
+
+std::optional<textfile::FileText> ForumFolder::read(const QString &fileName) const
+{
+    std::string bytes;
+    if (!readBytes(fileName, bytes))
+        return std::nullopt;
+    return textfile::decode(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+}
+
+void readForum(const QString &forumFolder,
+               const std::function<void(const CannedFile &file, const textfile::FileText &text)> &take,
+               const std::function<void(const CannedFile &file)> &unreadable)
+{
+    const ForumFolder folder(forumFolder);
+    for (const CannedFile &file : forumFiles(forumFolder)) {
+        if (const std::optional<textfile::FileText> text = folder.read(file.fileName()))
+            take(file, *text);
+        else if (unreadable)
+            unreadable(file);
+    }
+}
+
 void forEachText(const QString &forumFolder, const std::function<void(const QString &text)> &take)
 {
-    for (const CannedEntry &canned : cannedEntries(forumFolder)) {
-        takeFile(CannedFile({}, canned.title).pathIn(forumFolder), take);
-        for (const QString &subcat : canned.subcats)
-            takeFile(CannedFile::ofSubcat({}, canned.title, subcat).pathIn(forumFolder), take);
-    }
+    readForum(forumFolder, [&](const CannedFile &, const textfile::FileText &text) { take(text.text); }, {});
 }
 
 } // namespace store

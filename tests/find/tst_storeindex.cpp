@@ -19,6 +19,7 @@ private slots:
     void followsAFolder();
     void takesAWriteBackAtOnce();
     void skipsAndCountsUnreadableFiles();
+    void readsASubcatNamedNothingFromItsOwnFile();
     void showsAFewHundredAndCountsTheRest();
 
 private:
@@ -179,6 +180,16 @@ void StoreIndexTest::skipsAndCountsUnreadableFiles()
     QCOMPARE(m_store->index().unreadableFiles(), 1);
     QCOMPARE(found(QStringLiteral("bonjour")),
              (QStringList{u"Accueil/Bienvenue"_qs, u"Support/Aide"_qs, u"Support/Tube"_qs}));
+}
+
+void StoreIndexTest::readsASubcatNamedNothingFromItsOwnFile()
+{
+    // "Bienvenue." is a subcategory named "", not the main file once more.
+    m_store->write(QStringLiteral("Accueil/Bienvenue."), "Rien que moi.");
+    m_store->index().updateFolder(m_store->path(QStringLiteral("Accueil")));
+    m_store->settle();
+    QCOMPARE(found(QStringLiteral("rien que moi")), QStringList{u"Accueil/Bienvenue []"_qs});
+    QCOMPARE(found(QStringLiteral("bonjour")), (QStringList{u"Accueil/Bienvenue"_qs, u"Support/Aide"_qs}));
 }
 
 void StoreIndexTest::showsAFewHundredAndCountsTheRest()
