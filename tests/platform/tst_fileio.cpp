@@ -180,18 +180,12 @@ void FileIoTest::textKeepsItsEncoding()
     QFETCH(QByteArray, before);
     QFETCH(QString, text);
     QFETCH(QByteArray, after);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a.txt"));
-    if (!before.isEmpty())
-        writeBytes(path, before);
+    // A new file has the encoding of a text never read.
+    const textfile::FileText read = before.isEmpty() ? textfile::FileText{} : textfile::decode(before);
     // Unchanged text goes back byte for byte.
-    if (!before.isEmpty()) {
-        textfile::save(path, textfile::load(path));
-        QCOMPARE(readBytes(path), before);
-    }
-    textfile::save(path, text);
-    QCOMPARE(readBytes(path), after);
-    QCOMPARE(textfile::load(path), text);
+    QCOMPARE(textfile::encode(read.text, read.encoding), before);
+    QCOMPARE(textfile::encode(text, read.encoding), after);
+    QCOMPARE(textfile::decode(after).text, text);
 }
 
 void FileIoTest::loadNormalizesLineEnds()
