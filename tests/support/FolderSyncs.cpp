@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <climits>
 #include <sys/stat.h>
 #include <sys/syscall.h>
