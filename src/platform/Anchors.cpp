@@ -76,13 +76,6 @@ void SizeLimits::setMaxHeight(int value)
         minHeight = value;
 }
 
-void SizeLimits::setMinHeight(int value)
-{
-    minHeight = value;
-    if (maxHeight > 0 && maxHeight < value)
-        maxHeight = value;
-}
-
 static int limited(int wanted, int min, int max)
 {
     if (max > 0 && wanted > max)

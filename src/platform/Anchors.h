@@ -46,7 +46,6 @@ struct SizeLimits {
     void setMaxWidth(int value);
     void setMinWidth(int value);
     void setMaxHeight(int value);
-    void setMinHeight(int value);
     int width(int wanted) const;
     int height(int wanted) const;
 };

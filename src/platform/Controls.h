@@ -62,11 +62,11 @@ class SplitterBar : public QWidget
 public:
     explicit SplitterBar(QWidget *parent = nullptr);
 
-    int minSize() const { return m_minSize; }
     void setMinSize(int size) { m_minSize = size; }
 
 signals:
-    // The control on the left should take this width (at least minSize).
+    // The control on the left should take this width (never below the
+    // minimum size).
     void dragged(int width);
     // The drag has ended.
     void moved();

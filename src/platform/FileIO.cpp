@@ -1,7 +1,6 @@
 #include "FileIO.h"
 
 #include "FileError.h"
-#include "SaveSeams.h"
 #include "TargetReplacement.h"
 #include "TemporaryFile.h"
 
@@ -38,7 +37,7 @@ QByteArray readAll(const QString &path)
     return bytes;
 }
 
-void writeAtomically(const QString &path, const QByteArray &bytes, const ChangeGuard &guard)
+void writeAtomically(const QString &path, const QByteArray &bytes, const ChangeGuard &guard, const SaveSeams &seams)
 {
     const QByteArray nativePath = QFile::encodeName(path);
     if (::access(nativePath.constData(), F_OK) == 0 && ::access(nativePath.constData(), W_OK) != 0)
@@ -59,14 +58,14 @@ void writeAtomically(const QString &path, const QByteArray &bytes, const ChangeG
         TemporaryFile file(folder, replacing ? std::optional<mode_t>(targetInfo.st_mode) : std::nullopt);
         if (!file.isOpen())
             throw FileError::fromErrno(path, file.error());
-        seams::reach(path, seams::SaveStep::Created);
+        seams.reach(path, SaveStep::Created);
         // A short write sets errno ("No space left on device"). The bytes are
         // on disk before the target is looked at for the last time, so that
         // nothing slow lies between that look and the replacement.
         if (!file.write(bytes) || !file.finish())
             throw FileError::fromErrno(path, errno ? errno : EIO);
-        seams::reach(path, seams::SaveStep::Synced);
-        replaceTarget(file, nativeTarget, path, guard);
+        seams.reach(path, SaveStep::Synced);
+        replaceTarget(file, nativeTarget, path, guard, seams);
         // The replaced version goes with the temporary name, before the sync.
     }
     if (const int error = syncFolder(folder))
@@ -81,8 +80,6 @@ int syncFolder(const QString &folder)
     const bool synced = ::fsync(descriptor) == 0;
     const int error = errno;
     ::close(descriptor);
-    if (synced)
-        seams::folderSynced(folder);
     return synced || error == EINVAL ? 0 : error;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaveSeams.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,7 +30,9 @@ struct ChangeGuard {
 // exists and is not writable is refused, as a direct write would be. With a
 // `guard`, the version that the write replaces is read back and kept when it
 // is not the expected one; a file deleted meanwhile has nothing to keep.
-void writeAtomically(const QString &path, const QByteArray &bytes, const ChangeGuard &guard = {});
+// `seams` are for tests alone.
+void writeAtomically(const QString &path, const QByteArray &bytes, const ChangeGuard &guard = {},
+                     const SaveSeams &seams = {});
 
 // Makes the entries made, renamed or removed in `folder` durable, as a save
 // or a new entry reported done must survive a power cut. Gives the system's

@@ -1,7 +1,6 @@
 #include "TargetReplacement.h"
 
 #include "FileError.h"
-#include "SaveSeams.h"
 #include "TemporaryFile.h"
 
 #include <QFile>
@@ -26,18 +25,18 @@ bool lacksLinks(int error)
     return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
 }
 
-int renameWithFlags(const QByteArray &from, const QByteArray &to, unsigned int flags)
+int renameWithFlags(const QByteArray &from, const QByteArray &to, unsigned int flags, const SaveSeams &seams)
 {
-    if (seams::renameFlagsRefused()) {
+    if (seams.refuseRenameFlags) {
         errno = EINVAL;
         return -1;
     }
     return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), flags);
 }
 
-int hardLink(const QByteArray &from, const QByteArray &to)
+int hardLink(const QByteArray &from, const QByteArray &to, const SaveSeams &seams)
 {
-    if (seams::linksRefused()) {
+    if (seams.refuseLinks) {
         errno = EPERM;
         return -1;
     }
@@ -47,21 +46,22 @@ int hardLink(const QByteArray &from, const QByteArray &to)
 class Replacement
 {
 public:
-    Replacement(TemporaryFile &file, const QByteArray &target, const QString &shownPath, const ChangeGuard &guard)
-        : m_file(file), m_target(target), m_shownPath(shownPath), m_guard(guard)
+    Replacement(TemporaryFile &file, const QByteArray &target, const QString &shownPath, const ChangeGuard &guard,
+                const SaveSeams &seams)
+        : m_file(file), m_target(target), m_shownPath(shownPath), m_guard(guard), m_seams(seams)
     {
     }
 
     void run()
     {
         for (int attempt = 0; attempt < 10; ++attempt) {
-            seams::reach(m_shownPath, seams::SaveStep::Replacing);
-            int error = renameWithFlags(m_file.path(), m_target, RENAME_EXCHANGE) == 0 ? 0 : errno;
+            m_seams.reach(m_shownPath, SaveStep::Replacing);
+            int error = renameWithFlags(m_file.path(), m_target, RENAME_EXCHANGE, m_seams) == 0 ? 0 : errno;
             if (error == 0) {
                 // Should the exchange back fail, the replaced version stays
                 // under the temporary name rather than going with it.
                 inspect(m_file.path(), [this] {
-                    if (renameWithFlags(m_file.path(), m_target, RENAME_EXCHANGE) != 0)
+                    if (renameWithFlags(m_file.path(), m_target, RENAME_EXCHANGE, m_seams) != 0)
                         m_file.release();
                 });
                 return;
@@ -123,7 +123,7 @@ private:
         const QString folder = QFileInfo(QFile::decodeName(m_target)).absolutePath();
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QByteArray aside = TemporaryFile::drawName(folder);
-            if (hardLink(m_target, aside) != 0) {
+            if (hardLink(m_target, aside, m_seams) != 0) {
                 if (errno == EEXIST)
                     continue;
                 if (errno == ENOENT)
@@ -165,7 +165,7 @@ private:
     // when a file has taken its name since.
     bool placeNew()
     {
-        if (renameWithFlags(m_file.path(), m_target, RENAME_NOREPLACE) == 0) {
+        if (renameWithFlags(m_file.path(), m_target, RENAME_NOREPLACE, m_seams) == 0) {
             m_file.release();
             return true;
         }
@@ -175,7 +175,7 @@ private:
             fail(errno);
         // A link, like that rename, never takes a name in use; the temporary
         // name goes with the temporary file.
-        if (hardLink(m_file.path(), m_target) == 0)
+        if (hardLink(m_file.path(), m_target, m_seams) == 0)
             return true;
         if (errno == EEXIST)
             return false;
@@ -191,13 +191,15 @@ private:
     const QByteArray &m_target;
     const QString &m_shownPath;
     const ChangeGuard &m_guard;
+    const SaveSeams &m_seams;
 };
 
 } // namespace
 
-void replaceTarget(TemporaryFile &file, const QByteArray &target, const QString &shownPath, const ChangeGuard &guard)
+void replaceTarget(TemporaryFile &file, const QByteArray &target, const QString &shownPath, const ChangeGuard &guard,
+                   const SaveSeams &seams)
 {
-    Replacement(file, target, shownPath, guard).run();
+    Replacement(file, target, shownPath, guard, seams).run();
 }
 
 } // namespace fileio

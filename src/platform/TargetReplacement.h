@@ -17,6 +17,7 @@ class TemporaryFile;
 // the rename, and only a write landing between the two is missed. A new file
 // never replaces one made meanwhile where the file system can tell.
 // `shownPath` names the file in messages. Throws FileError.
-void replaceTarget(TemporaryFile &file, const QByteArray &target, const QString &shownPath, const ChangeGuard &guard);
+void replaceTarget(TemporaryFile &file, const QByteArray &target, const QString &shownPath, const ChangeGuard &guard,
+                   const SaveSeams &seams);
 
 } // namespace fileio

@@ -20,19 +20,6 @@ void checkSize(const QString &path)
 
 namespace {
 
-// A file that cannot be read is written as a new one.
-textcodec::Encoding encodingOnDisk(const QString &path)
-{
-    try {
-        const QByteArray bytes = fileio::readAll(path);
-        return textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size()))).encoding;
-    } catch (const FileError &) {
-        return textcodec::Encoding::Windows1252;
-    }
-}
-
-} // namespace
-
 QString normalizeLineEnds(const QString &text)
 {
     QString out;
@@ -52,6 +39,8 @@ QString normalizeLineEnds(const QString &text)
     return out;
 }
 
+} // namespace
+
 FileText decode(const QByteArray &bytes)
 {
     const auto decoded = textcodec::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
@@ -68,11 +57,6 @@ QString load(const QString &path)
 {
     checkSize(path);
     return decode(fileio::readAll(path)).text;
-}
-
-void save(const QString &path, const QString &text)
-{
-    fileio::writeAtomically(path, encode(text, encodingOnDisk(path)));
 }
 
 } // namespace textfile

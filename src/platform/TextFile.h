@@ -28,13 +28,7 @@ FileText decode(const QByteArray &bytes);
 // cannot hold it.
 QByteArray encode(const QString &text, textcodec::Encoding encoding);
 
-// Writes `text` as it stands, in the encoding of the file it replaces
-// (Windows-1252 for a new file, UTF-8 when Windows-1252 cannot hold it).
-void save(const QString &path, const QString &text);
-
 // Refuses (FileError) a file too large for the editor to take with comfort.
 void checkSize(const QString &path);
-
-QString normalizeLineEnds(const QString &text);
 
 } // namespace textfile

@@ -40,20 +40,8 @@ constexpr int kWriteAttempts = 3;
 PersonalWordList::PersonalWordList(const QString &folder)
     : m_path(QDir(folder).filePath(fileName()))
 {
-    reload();
-}
-
-bool PersonalWordList::contains(QStringView word) const
-{
-    return m_words.contains(word.toString());
-}
-
-void PersonalWordList::reload()
-{
-    if (!fileio::exists(m_path)) {
-        m_words.clear();
+    if (!fileio::exists(m_path))
         return;
-    }
     try {
         m_words = wordsOf(fileio::readAll(m_path));
     } catch (const FileError &) {

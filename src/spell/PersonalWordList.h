@@ -11,17 +11,11 @@ class PersonalWordList
 public:
     static QString fileName() { return QStringLiteral("mots-personnels.txt"); }
 
-    // Reads the list in `folder`; none there is an empty list.
+    // Reads the list in `folder`; none there, or one that cannot be read, is
+    // an empty list.
     explicit PersonalWordList(const QString &folder);
 
-    QString path() const { return m_path; }
     const QSet<QString> &words() const { return m_words; }
-    bool contains(QStringView word) const;
-
-    // Reads the file again, as another copy of the program or a sync tool
-    // may have changed it. A file that cannot be read keeps the list as it
-    // was.
-    void reload();
 
     // Adds `word` to the file as it is now on disk. The word counts at once;
     // when the file cannot be written it still counts until the program

@@ -65,12 +65,6 @@ QStringList SpellingSession::suggestions(const QString &id, QStringView word) co
     return checker ? checker->suggestions(word) : QStringList();
 }
 
-void SpellingSession::reloadPersonalList()
-{
-    m_personalWords.reload();
-    acceptedChanged();
-}
-
 void SpellingSession::acceptedChanged()
 {
     m_accepted = m_personalWords.words() + m_ignored;

@@ -32,9 +32,6 @@ public:
     ~SpellingSession() override;
 
     const Dictionaries &dictionaries() const { return m_dictionaries; }
-    QString personalListPath() const { return m_personalWords.path(); }
-    // Reads the personal word list again, as a sync tool may have changed it.
-    void reloadPersonalList();
 
     // Starts loading the dictionary `id` unless it is loaded or loading;
     // one that was missing or unreadable is looked for again. Empty is Off.

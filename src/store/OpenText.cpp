@@ -32,8 +32,9 @@ OpenText::Known OpenText::Known::of(const DiskFile &file, const textfile::FileTe
     return {file.fingerprint, text.encoding, {}, text.unknownEncoding};
 }
 
-OpenText::OpenText(ConflictWord conflictWord, ShownText shownText, QObject *parent)
-    : QObject(parent), m_conflictWord(std::move(conflictWord)), m_shownText(std::move(shownText))
+OpenText::OpenText(ConflictWord conflictWord, ShownText shownText, fileio::SaveSeams saveSeams, QObject *parent)
+    : QObject(parent), m_conflictWord(std::move(conflictWord)), m_shownText(std::move(shownText)),
+      m_saveSeams(std::move(saveSeams))
 {
 }
 
@@ -293,7 +294,7 @@ void OpenText::writeFile(const QString &path, const QString &text, Outcome &outc
     const fileio::ChangeGuard guard{
         [&](const QByteArray &replaced) { return replaced == bytes || fingerprint::holds(disk.fingerprint, replaced); },
         [&](const QByteArray &replaced) { keepConflictCopy(path, replaced, outcome); }};
-    fileio::writeAtomically(path, bytes, guard);
+    fileio::writeAtomically(path, bytes, guard, m_saveSeams);
     m_known.insert(path, {fingerprint::ofWritten(path, bytes), known.encoding, {}, false});
     emit written(path, text);
 }

@@ -2,6 +2,7 @@
 
 #include "Fingerprint.h"
 
+#include "platform/SaveSeams.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
 
@@ -38,7 +39,9 @@ public:
     using ConflictWord = std::function<QString()>;
     // The text as the user now sees it, CR LF line ends.
     using ShownText = std::function<QString()>;
-    OpenText(ConflictWord conflictWord, ShownText shownText, QObject *parent = nullptr);
+    // `saveSeams` let a test step into the writes of the shown text.
+    OpenText(ConflictWord conflictWord, ShownText shownText, fileio::SaveSeams saveSeams = {},
+             QObject *parent = nullptr);
 
     bool isOpen() const { return m_open; }
     QString forum() const { return m_forum; }
@@ -46,9 +49,6 @@ public:
     // Empty while the main file is shown.
     QString subcat() const { return m_subcat; }
     bool showsSubcat() const { return !m_subcat.isEmpty(); }
-    // The text as it was loaded or last written; the editor holds an edit
-    // when its text differs from this.
-    QString loadedText() const { return m_loadedText; }
     QString shownPath() const;
     QString mainPath() const;
 
@@ -172,6 +172,7 @@ private:
 
     ConflictWord m_conflictWord;
     ShownText m_shownText;
+    fileio::SaveSeams m_saveSeams;
     bool m_open = false;
     // The editor told of an edit since the text was loaded or written.
     bool m_modified = false;
@@ -179,6 +180,8 @@ private:
     QString m_forum;
     QString m_title;
     QString m_subcat;
+    // The text as it was loaded or last written; the editor holds an edit
+    // when its text differs from this.
     QString m_loadedText;
     bool m_readOnlyNotice = false;
     // The files of the canned speech (by subcategory, "" for the main file)

@@ -1,5 +1,6 @@
 #include "SavedTexts.h"
 
+#include "platform/FileIO.h"
 #include "platform/TextFile.h"
 #include "store/StoreLayout.h"
 
@@ -55,7 +56,8 @@ void KilledSavesTest::everyFileWholeAfterEachKill()
     for (int file = 0; file < savedtexts::kFiles; ++file) {
         names.append(savedtexts::fileName(file));
         titles.append(names.last().chopped(4));
-        textfile::save(forum.filePath(names.last()), savedtexts::text(file, 0, 0));
+        fileio::writeAtomically(forum.filePath(names.last()),
+                                textfile::encode(savedtexts::text(file, 0, 0), textcodec::Encoding::Windows1252));
     }
 
     const QString saveLoop = qEnvironmentVariable("TESSALOQUIN_BINARY_DIR") + QStringLiteral("/tests/faults/tq_save_loop");

@@ -1,6 +1,5 @@
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
-#include "platform/SaveSeams.h"
 #include "platform/TextFile.h"
 
 #include "RenameKinds.h"
@@ -79,7 +78,7 @@ QStringList leftovers(const QString &folder)
 
 } // namespace
 
-Q_DECLARE_METATYPE(fileio::seams::SaveStep)
+Q_DECLARE_METATYPE(fileio::SaveStep)
 
 class FileIoTest : public QObject
 {
@@ -99,14 +98,7 @@ private slots:
     void leftoverIsNeverMoreOpenThanItsTarget();
     void whatCannotBeKeptStaysInPlace_data();
     void whatCannotBeKeptStaysInPlace();
-    void cleanup();
 };
-
-void FileIoTest::cleanup()
-{
-    fileio::seams::refuseRenames(false, false);
-    fileio::seams::setSaveStepHook({});
-}
 
 void FileIoTest::atomicWriteReplacesWithoutLeftovers()
 {
@@ -188,18 +180,12 @@ void FileIoTest::textKeepsItsEncoding()
     QFETCH(QByteArray, before);
     QFETCH(QString, text);
     QFETCH(QByteArray, after);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a.txt"));
-    if (!before.isEmpty())
-        writeBytes(path, before);
+    // A new file has the encoding of a text never read.
+    const textfile::FileText read = before.isEmpty() ? textfile::FileText{} : textfile::decode(before);
     // Unchanged text goes back byte for byte.
-    if (!before.isEmpty()) {
-        textfile::save(path, textfile::load(path));
-        QCOMPARE(readBytes(path), before);
-    }
-    textfile::save(path, text);
-    QCOMPARE(readBytes(path), after);
-    QCOMPARE(textfile::load(path), text);
+    QCOMPARE(textfile::encode(read.text, read.encoding), before);
+    QCOMPARE(textfile::encode(text, read.encoding), after);
+    QCOMPARE(textfile::decode(after).text, text);
 }
 
 void FileIoTest::loadNormalizesLineEnds()
@@ -246,9 +232,9 @@ void FileIoTest::writtenFilesTakeTheirMode()
 void FileIoTest::leftoverIsNeverMoreOpenThanItsTarget_data()
 {
     QTest::addColumn<int>("targetMode");
-    QTest::addColumn<fileio::seams::SaveStep>("killedAt");
+    QTest::addColumn<fileio::SaveStep>("killedAt");
     QTest::addColumn<int>("leftoverMode");
-    using fileio::seams::SaveStep;
+    using fileio::SaveStep;
     for (const auto &[step, stepName] : {std::pair{SaveStep::Created, "before any byte"},
                                          std::pair{SaveStep::Synced, "bytes on disk"}}) {
         QTest::addRow("private file, %s", stepName) << 0600 << step << 0600;
@@ -264,7 +250,7 @@ void FileIoTest::leftoverIsNeverMoreOpenThanItsTarget_data()
 void FileIoTest::leftoverIsNeverMoreOpenThanItsTarget()
 {
     QFETCH(int, targetMode);
-    QFETCH(fileio::seams::SaveStep, killedAt);
+    QFETCH(fileio::SaveStep, killedAt);
     QFETCH(int, leftoverMode);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.txt"));
@@ -276,11 +262,12 @@ void FileIoTest::leftoverIsNeverMoreOpenThanItsTarget()
     const pid_t child = ::fork();
     if (child == 0) {
         ::umask(022);
-        fileio::seams::setSaveStepHook([killedAt](const QString &, fileio::seams::SaveStep step) {
+        fileio::SaveSeams seams;
+        seams.reached = [killedAt](const QString &, fileio::SaveStep step) {
             if (step == killedAt)
                 ::_exit(0);
-        });
-        fileio::writeAtomically(path, "new secret");
+        };
+        fileio::writeAtomically(path, "new secret", {}, seams);
         ::_exit(1);
     }
     int status = 0;
@@ -305,25 +292,25 @@ void FileIoTest::whatCannotBeKeptStaysInPlace()
 {
     QFETCH(Renames, renames);
     QFETCH(bool, folder);
-    useRenames(renames);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.txt"));
     writeBytes(path, "read");
-    fileio::seams::setSaveStepHook([&](const QString &, fileio::seams::SaveStep step) {
-        if (step != fileio::seams::SaveStep::Replacing)
+    fileio::SaveSeams seams = seamsFor(renames);
+    seams.reached = [&](const QString &, fileio::SaveStep step) {
+        if (step != fileio::SaveStep::Replacing)
             return;
         if (!folder)
             writeBytes(path, "elsewhere");
         else if (QFile::remove(path))
             QDir().mkdir(path);
-    });
+    };
     QStringList offered;
     const fileio::ChangeGuard guard{[](const QByteArray &bytes) { return bytes == "read"; },
                                     [&](const QByteArray &bytes) {
                                         offered << QString::fromLatin1(bytes);
                                         throw FileError(QStringLiteral("no room for a copy"));
                                     }};
-    QVERIFY_THROWS_EXCEPTION(FileError, fileio::writeAtomically(path, "mine", guard));
+    QVERIFY_THROWS_EXCEPTION(FileError, fileio::writeAtomically(path, "mine", guard, seams));
     if (folder) {
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(offered, QStringList());

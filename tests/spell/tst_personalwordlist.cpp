@@ -79,8 +79,8 @@ void PersonalWordListTest::addedWordSurvivesAReload()
     QVERIFY(list.add(u"l'équipe"_qs));
     QCOMPARE(fileBytes(), QByteArray("Tessaloquin\nl'\xC3\xA9quipe\n"));
     const PersonalWordList again(m_folder->path());
-    QVERIFY(again.contains(u"Tessaloquin"));
-    QVERIFY(again.contains(u"l'équipe"));
+    QVERIFY(again.words().contains(u"Tessaloquin"_qs));
+    QVERIFY(again.words().contains(u"l'équipe"_qs));
 }
 
 void PersonalWordListTest::addKeepsEveryLineOnDisk()
@@ -99,7 +99,7 @@ void PersonalWordListTest::addKeepsAWordAddedElsewhere()
     writeFile("ailleurs\n");
     QVERIFY(list.add(u"ici"_qs));
     QCOMPARE(fileBytes(), QByteArray("ailleurs\nici\n"));
-    QVERIFY(list.contains(u"ailleurs"));
+    QVERIFY(list.words().contains(u"ailleurs"_qs));
 }
 
 void PersonalWordListTest::knownWordWritesNothing()
@@ -137,7 +137,7 @@ void PersonalWordListTest::failedWriteKeepsTheWordForTheSession()
     file.close();
     PersonalWordList list(notAFolder);
     QVERIFY_THROWS_EXCEPTION(FileError, list.add(u"Tessaloquin"_qs));
-    QVERIFY(list.contains(u"Tessaloquin"));
+    QVERIFY(list.words().contains(u"Tessaloquin"_qs));
 }
 
 QTEST_GUILESS_MAIN(PersonalWordListTest)

@@ -1,8 +1,8 @@
+#include "FolderSyncs.h"
 #include "OutsideChanges.h"
 #include "StoreWindow.h"
 
 #include "platform/Controls.h"
-#include "platform/SaveSeams.h"
 
 #include <QAction>
 #include <QDir>
@@ -42,7 +42,7 @@ class DurableRenamesTest : public QObject
 private slots:
     void folderSyncedAfterEachChange_data();
     void folderSyncedAfterEachChange();
-    void cleanup() { fileio::seams::setFolderSyncHook({}); }
+    void cleanup() { watchFolderSyncs({}); }
 };
 
 void DurableRenamesTest::folderSyncedAfterEachChange_data()
@@ -83,7 +83,7 @@ void DurableRenamesTest::folderSyncedAfterEachChange()
     QFETCH(QStringList, absent);
     StoreWindow w;
     QList<SyncedFolder> synced;
-    fileio::seams::setFolderSyncHook([&](const QString &syncedFolder) {
+    watchFolderSyncs([&](const QString &syncedFolder) {
         synced.append({QDir(syncedFolder).canonicalPath(), entriesOf(syncedFolder)});
     });
 

@@ -1,6 +1,5 @@
 #include "OutsideChanges.h"
 
-#include "platform/SaveSeams.h"
 #include "store/OpenText.h"
 
 #include "RenameKinds.h"
@@ -11,7 +10,7 @@
 
 namespace {
 
-using fileio::seams::SaveStep;
+using fileio::SaveStep;
 
 QStringList folderContents(const QString &folder)
 {
@@ -37,14 +36,7 @@ class SaveRaceTest : public QObject
 private slots:
     void changeDuringASaveIsKept_data();
     void changeDuringASaveIsKept();
-    void cleanup();
 };
-
-void SaveRaceTest::cleanup()
-{
-    fileio::seams::setSaveStepHook({});
-    useRenames(Renames::Exchange);
-}
 
 void SaveRaceTest::changeDuringASaveIsKept_data()
 {
@@ -81,13 +73,9 @@ void SaveRaceTest::changeDuringASaveIsKept()
     QTemporaryDir forum;
     const QString path = forum.filePath(QStringLiteral("Aide.txt"));
     outside::change(path, "Aide");
-    QString typed;
-    OpenText text([] { return QStringLiteral("conflit"); }, [&typed] { return typed; });
-    QCOMPARE(text.open(forum.path(), QStringLiteral("Forum1"), QStringLiteral("Aide")), QStringLiteral("Aide"));
-
-    useRenames(renames);
     int reached = 0;
-    fileio::seams::setSaveStepHook([&, step = step](const QString &target, SaveStep now) {
+    fileio::SaveSeams seams = seamsFor(renames);
+    seams.reached = [&, step = step](const QString &target, SaveStep now) {
         if (target != path || now != step || reached++ > 0)
             return;
         if (elsewhere == QLatin1String("change"))
@@ -98,7 +86,10 @@ void SaveRaceTest::changeDuringASaveIsKept()
             outside::replace(path, "Aide");
         else if (elsewhere == QLatin1String("delete"))
             outside::remove(path);
-    });
+    };
+    QString typed;
+    OpenText text([] { return QStringLiteral("conflit"); }, [&typed] { return typed; }, seams);
+    QCOMPARE(text.open(forum.path(), QStringLiteral("Forum1"), QStringLiteral("Aide")), QStringLiteral("Aide"));
     typed = QStringLiteral("edite");
     text.markAsModified();
     const OpenText::Outcome outcome = text.save();
@@ -109,8 +100,8 @@ void SaveRaceTest::changeDuringASaveIsKept()
     QCOMPARE(outside::withoutDates(outcome.conflictCopies),
              copied ? QStringList{u"Aide (conflit DATE)"_qs} : QStringList());
     QCOMPARE(outcome.conflictedFiles, copied ? QStringList{u"Aide.txt"_qs} : QStringList());
-    // The version now on disk is the one the next save expects.
-    fileio::seams::setSaveStepHook({});
+    // The version now on disk is the one the next save expects; the other
+    // writer has had its one turn.
     typed = QStringLiteral("encore");
     text.markAsModified();
     text.save();

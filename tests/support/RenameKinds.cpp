@@ -1,12 +1,13 @@
 #include "RenameKinds.h"
 
-#include "platform/SaveSeams.h"
-
 #include <utility>
 
-void useRenames(Renames renames)
+fileio::SaveSeams seamsFor(Renames renames)
 {
-    fileio::seams::refuseRenames(renames != Renames::Exchange, renames == Renames::LastLook);
+    fileio::SaveSeams seams;
+    seams.refuseRenameFlags = renames != Renames::Exchange;
+    seams.refuseLinks = renames == Renames::LastLook;
+    return seams;
 }
 
 void addRenameRows(const char *name, const std::function<void(QTestData &)> &more)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SaveSeams.h"
+
 #include <QMetaType>
 #include <QTest>
 
@@ -9,8 +11,8 @@
 enum class Renames { Exchange, LinkAside, LastLook };
 Q_DECLARE_METATYPE(Renames)
 
-// Makes the saves of this process replace files the given way.
-void useRenames(Renames renames);
+// Seams that make a save replace its file the given way.
+fileio::SaveSeams seamsFor(Renames renames);
 
 // One row named "`name`, way" per way, with the way as its first column;
 // `more` adds the row's other columns.
