@@ -124,9 +124,12 @@ void TForm1::sweepOtherForums()
     for (const QString &forum : sorteditems::texts(Forum))
         if (forum != store().currentForum())
             folders.append(store().forumFolder(forum));
-    m_leftoverSweep = QtConcurrent::run([folders] {
-        for (const QString &folder : folders)
+    m_leftoverSweep = QtConcurrent::run(&m_work.housekeeping(), [folders, closing = m_work.closing()] {
+        for (const QString &folder : folders) {
+            if (closing.stop_requested())
+                return;
             saveleftovers::removeOld(folder);
+        }
     });
 }
 

@@ -60,9 +60,10 @@ TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWid
     : QWidget(parent), m_paths(paths), m_dialogs(std::move(dialogs)),
       m_openText([this] { return LocalText(uitext::Conflit); }, [this] { return editorText(); }),
       m_watcher(new StoreWatcher(this)),
-      m_findIndex(std::make_unique<StoreIndex>()),
+      m_findIndex(std::make_unique<StoreIndex>(m_work.findReading(), m_work.closing())),
       m_spelling(std::make_unique<SpellingSession>(
-          Dictionaries(Dictionaries::defaultFolders(QProcessEnvironment::systemEnvironment())), paths.settingsFolder()))
+          Dictionaries(Dictionaries::defaultFolders(QProcessEnvironment::systemEnvironment())), paths.settingsFolder(),
+          m_work.spelling()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessaloquin"));
@@ -74,7 +75,7 @@ TForm1::TForm1(const ProgramPaths &paths, std::unique_ptr<Dialogs> dialogs, QWid
     setMinimumSize(kMinimumClientSize);
     createControls();
     m_highlighter = new EditorHighlighter(Canned2->document(), *m_spelling);
-    m_forumFieldNames = new fields::ForumFieldNames(this);
+    m_forumFieldNames = new fields::ForumFieldNames(m_work.fieldNames(), this);
     createMenus();
     connectEvents();
     setUpKeyboardOrder();
@@ -96,7 +97,7 @@ TForm1::~TForm1()
     delete m_spellingReport;
     // The highlighter, a child of the editor's document, asks the spelling.
     delete m_highlighter;
-    m_leftoverSweep.waitForFinished();
+    m_work.finish(BackgroundWork::kClosingBound);
 }
 
 void TForm1::createControls()

@@ -5,6 +5,7 @@
 #include "fields/FieldValues.h"
 #include "fields/TextToCopy.h"
 #include "platform/Anchors.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/IniFile.h"
@@ -404,6 +405,8 @@ private:
     Store m_store;
     OpenText m_openText;
     StoreWatcher *m_watcher = nullptr;
+    // Before everything that runs on its pools.
+    BackgroundWork m_work;
     std::unique_ptr<StoreIndex> m_findIndex;
     std::unique_ptr<SpellingSession> m_spelling;
     // The marks of the editor's text: fields and misspelled words.

@@ -23,5 +23,6 @@ public:
 
 private:
     TestProgramFolder m_folder;
-    StoreIndex m_index;
+    QThreadPool m_readers;
+    StoreIndex m_index{m_readers};
 };
