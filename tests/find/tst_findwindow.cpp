@@ -41,7 +41,6 @@ private:
     }
 
     std::unique_ptr<FindStore> m_store;
-    QThreadPool m_searching;
     std::unique_ptr<FindWindow> m_window;
 };
 
@@ -61,7 +60,7 @@ void FindWindowTest::init()
             return QStringLiteral("%1 unreadable");
         return key.key();
     };
-    m_window = std::make_unique<FindWindow>(m_store->index(), m_searching, lookup);
+    m_window = std::make_unique<FindWindow>(m_store->index(), m_store->searching(), lookup);
     m_window->popUp();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }

@@ -4,6 +4,12 @@
 
 #include <sys/stat.h>
 
+FindStore::FindStore()
+{
+    // One search at a time, as the program runs them.
+    m_searching.setMaxThreadCount(1);
+}
+
 void FindStore::write(const QString &relative, const QByteArray &bytes) const
 {
     m_folder.write(QStringLiteral("Canneds/") + relative, bytes);

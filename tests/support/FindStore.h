@@ -4,10 +4,13 @@
 
 #include "find/StoreIndex.h"
 
-// A store in a temporary program folder, with its find index.
+// A store in a temporary program folder, with its find index and the pools
+// the index and its find windows run on, waited for when it goes.
 class FindStore
 {
 public:
+    FindStore();
+
     // `relative` is relative to the store root.
     QString path(const QString &relative) const { return m_folder.filePath(QStringLiteral("Canneds/") + relative); }
     void write(const QString &relative, const QByteArray &bytes) const;
@@ -20,9 +23,11 @@ public:
     void settle();
 
     StoreIndex &index() { return m_index; }
+    QThreadPool &searching() { return m_searching; }
 
 private:
     TestProgramFolder m_folder;
     QThreadPool m_readers;
+    QThreadPool m_searching;
     StoreIndex m_index{m_readers};
 };
