@@ -1,6 +1,7 @@
 #include "BackgroundWork.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <vector>
 
@@ -20,6 +21,10 @@ BackgroundWork::BackgroundWork()
 {
     for (std::unique_ptr<QThreadPool> &pool : m_pools)
         pool = std::make_unique<QThreadPool>();
+    // A reading of the store waits, in a thread of this pool, for the files
+    // it spreads over the pool: one thread more than the cores, or one core
+    // would never read.
+    m_pools[FindReading]->setMaxThreadCount(QThread::idealThreadCount() + 1);
     m_pools[Searching]->setMaxThreadCount(1);
     m_pools[FieldNames]->setMaxThreadCount(1);
     m_pools[Housekeeping]->setMaxThreadCount(1);

@@ -36,7 +36,7 @@ public:
     BackgroundWork(const BackgroundWork &) = delete;
     BackgroundWork &operator=(const BackgroundWork &) = delete;
 
-    // Reads the store's files for the find index, several at a time.
+    // Reads the store's files for the find index, one per core.
     QThreadPool &findReading() { return *m_pools[FindReading]; }
     // One search at a time: a stopped one gives way to the next.
     QThreadPool &searching() { return *m_pools[Searching]; }

@@ -4,10 +4,10 @@
 
 #include <sys/stat.h>
 
-FindStore::FindStore()
+FindStore::~FindStore()
 {
-    // One search at a time, as the program runs them.
-    m_searching.setMaxThreadCount(1);
+    // The tests' time limit is the bound: a test leaves no thread behind.
+    m_work.finish(std::chrono::minutes(2));
 }
 
 void FindStore::write(const QString &relative, const QByteArray &bytes) const

@@ -3,13 +3,14 @@
 #include "ProgramFolder.h"
 
 #include "find/StoreIndex.h"
+#include "platform/BackgroundWork.h"
 
-// A store in a temporary program folder, with its find index and the pools
-// the index and its find windows run on, waited for when it goes.
+// A store in a temporary program folder, with its find index and the
+// program's pools for the index and its find windows, waited for when it goes.
 class FindStore
 {
 public:
-    FindStore();
+    ~FindStore();
 
     // `relative` is relative to the store root.
     QString path(const QString &relative) const { return m_folder.filePath(QStringLiteral("Canneds/") + relative); }
@@ -23,11 +24,10 @@ public:
     void settle();
 
     StoreIndex &index() { return m_index; }
-    QThreadPool &searching() { return m_searching; }
+    QThreadPool &searching() { return m_work.searching(); }
 
 private:
     TestProgramFolder m_folder;
-    QThreadPool m_readers;
-    QThreadPool m_searching;
-    StoreIndex m_index{m_readers};
+    BackgroundWork m_work;
+    StoreIndex m_index{m_work.findReading(), m_work.closing()};
 };
