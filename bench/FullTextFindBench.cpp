@@ -11,6 +11,7 @@
 #include "find/StoreReading.h"
 #include "find/TextFolding.h"
 #include "find/TextIndex.h"
+#include "platform/BackgroundWork.h"
 #include "platform/FileError.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
@@ -289,9 +290,10 @@ void BM_IndexTakeInStall(benchmark::State &state)
     const QString root = store(cannedCount(state)).root;
     double longestWall = 0;
     double longestOwn = 0;
+    BackgroundWork work;
     for (auto _ : state) {
-        StoreIndex index;
-        FindWindow window(index, keyNames());
+        StoreIndex index(work.findReading());
+        FindWindow window(index, work.searching(), keyNames());
         window.popUp();
         // Listed and painted once before: the first look of a window is not
         // what is measured.
@@ -536,8 +538,9 @@ void BM_KeystrokeNaiveScan(benchmark::State &state, Typing typing)
 // until the results are listed.
 void BM_KeystrokeInWindow(benchmark::State &state, Typing typing)
 {
-    StoreIndex index;
-    FindWindow window(index, keyNames());
+    BackgroundWork work;
+    StoreIndex index(work.findReading());
+    FindWindow window(index, work.searching(), keyNames());
     {
         QEventLoop loop;
         QObject::connect(&index, &StoreIndex::changed, &loop, &QEventLoop::quit);

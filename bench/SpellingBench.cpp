@@ -97,10 +97,10 @@ QString text64k()
 
 // A session with the French dictionary loaded; a new one starts with
 // nothing known of the words.
-std::unique_ptr<SpellingSession> frenchSession(const QString &settings)
+std::unique_ptr<SpellingSession> frenchSession(const QString &settings, QThreadPool &loaders)
 {
     auto session = std::make_unique<SpellingSession>(
-        Dictionaries(Dictionaries::defaultFolders(QProcessEnvironment::systemEnvironment())), settings);
+        Dictionaries(Dictionaries::defaultFolders(QProcessEnvironment::systemEnvironment())), settings, loaders);
     session->request(u"fr_FR"_qs);
     while (session->state(u"fr_FR"_qs) == DictionaryState::Loading)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -124,7 +124,8 @@ void BM_Keystroke(benchmark::State &state)
 {
     const bool highlighterOnly = state.range(0) != 0;
     QTemporaryDir settings;
-    const auto session = frenchSession(settings.path());
+    QThreadPool spelling;
+    const auto session = frenchSession(settings.path(), spelling);
     if (!session)
         return state.SkipWithError("no French dictionary");
     QPlainTextEdit editor;
@@ -154,11 +155,12 @@ void BM_FirstCheck(benchmark::State &state)
     const bool warm = state.range(0) != 0;
     const QString text = text64k();
     QTemporaryDir settings;
+    QThreadPool spelling;
     std::unique_ptr<SpellingSession> session;
     for (auto _ : state) {
         state.PauseTiming();
         if (!session || !warm)
-            session = frenchSession(settings.path());
+            session = frenchSession(settings.path(), spelling);
         if (!session)
             return state.SkipWithError("no French dictionary");
         QPlainTextEdit editor;
@@ -198,15 +200,16 @@ void BM_Report(benchmark::State &state)
     for (const spellingreport::Text &text : texts)
         bytes += text.text.toUtf8().size();
     QTemporaryDir settings;
+    QThreadPool spelling;
     qsizetype misspelled = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto session = frenchSession(settings.path());
+        const auto session = frenchSession(settings.path(), spelling);
         if (!session)
             return state.SkipWithError("no French dictionary");
         const WordCheck check = session->wordCheck(u"fr_FR"_qs);
         state.ResumeTiming();
-        misspelled = spellingreport::start(texts, check).result().words.size();
+        misspelled = spellingreport::start(spelling, texts, check).result().words.size();
     }
     state.counters["MB"] = double(bytes) / 1e6;
     state.counters["misspelled_words"] = double(misspelled);
@@ -224,15 +227,17 @@ void BM_ReportWindow(benchmark::State &state)
             return state.SkipWithError("cannot write the forum");
     }
     QTemporaryDir settings;
+    QThreadPool spelling;
     qint64 longestGap = 0;
     int misspelled = 0;
     for (auto _ : state) {
         // A new session knows none of the words yet.
         state.PauseTiming();
-        const auto session = frenchSession(settings.path());
+        const auto session = frenchSession(settings.path(), spelling);
         if (!session)
             return state.SkipWithError("no French dictionary");
-        SpellingReportWindow window(*session, [](const UiTextKey &key) { return QString::fromUtf8(key.fallback); });
+        SpellingReportWindow window(*session, spelling,
+                                    [](const UiTextKey &key) { return QString::fromUtf8(key.fallback); });
         QElapsedTimer sinceTick;
         QTimer ticks;
         ticks.setInterval(5);

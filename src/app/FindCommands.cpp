@@ -14,7 +14,8 @@
 void TForm1::ChercherTextes1Click()
 {
     if (!m_findWindow) {
-        m_findWindow = new FindWindow(findIndex(), [this](const UiTextKey &key) { return LocalText(key); }, this);
+        m_findWindow = new FindWindow(
+            findIndex(), m_services.work().searching(), [this](const UiTextKey &key) { return LocalText(key); }, this);
         connect(m_findWindow, &FindWindow::resultChosen, this,
                 [this](const FindResult &result) { guarded([&] { openFoundResult(result); }); });
     }

@@ -49,7 +49,8 @@ void TForm1::VerifierOrthographe1Click()
         return;
     if (!m_spellingReport) {
         m_spellingReport =
-            new SpellingReportWindow(m_services.spelling(), [this](const UiTextKey &key) { return LocalText(key); }, this);
+            new SpellingReportWindow(m_services.spelling(), m_services.work().spelling(),
+                                     [this](const UiTextKey &key) { return LocalText(key); }, this);
         connect(m_spellingReport, &SpellingReportWindow::textChosen, this,
                 [this](const QString &forum, const spellingreport::CannedPlace &place, const QString &word) {
                     guarded([&] { openMisspelledWord(forum, place, word); });

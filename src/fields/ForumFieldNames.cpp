@@ -6,15 +6,9 @@
 
 namespace fields {
 
-ForumFieldNames::ForumFieldNames(QObject *parent)
-    : QObject(parent)
+ForumFieldNames::ForumFieldNames(QThreadPool &readers, QObject *parent)
+    : QObject(parent), m_readers(readers)
 {
-    m_readers.setMaxThreadCount(1);
-}
-
-ForumFieldNames::~ForumFieldNames()
-{
-    m_readers.waitForDone();
 }
 
 QStringList ForumFieldNames::names(const QString &forumFolder, const ReadTexts &read, const QString &openText)

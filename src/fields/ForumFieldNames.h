@@ -16,7 +16,8 @@ namespace fields {
 // A forum's texts are read once, in a worker thread, the first time its
 // names are asked for: a forum may hold thousands of files, and the menu
 // must open at once. Until the reading ends the names known are those of the
-// texts the program wrote meanwhile.
+// texts the program wrote meanwhile. A reading is not waited for when this
+// goes: it holds only its reader.
 class ForumFieldNames : public QObject
 {
     Q_OBJECT
@@ -25,8 +26,8 @@ public:
     using TakeText = std::function<void(const QString &text)>;
     using ReadTexts = std::function<void(const TakeText &take)>;
 
-    explicit ForumFieldNames(QObject *parent = nullptr);
-    ~ForumFieldNames() override;
+    // Reads on `readers`, which outlives this; one thread is all it needs.
+    explicit ForumFieldNames(QThreadPool &readers, QObject *parent = nullptr);
 
     // The names known for the forum at `forumFolder` and
     // those of `openText`, the text being edited, built-ins left out, sorted
@@ -60,8 +61,7 @@ private:
 
     QHash<QString, Known> m_forums;
     int m_generations = 0;
-    // Not Qt's global pool, which painting may wait for.
-    QThreadPool m_readers;
+    QThreadPool &m_readers;
 };
 
 } // namespace fields

@@ -21,7 +21,7 @@ QString withCount(const QString &text, qsizetype count)
 
 } // namespace
 
-FindWindow::FindWindow(StoreIndex &index, TextLookup lookup, QWidget *parent)
+FindWindow::FindWindow(StoreIndex &index, QThreadPool &searching, TextLookup lookup, QWidget *parent)
     : QWidget(parent, Qt::Window), m_index(index), m_lookup(std::move(lookup))
 {
     setObjectName(QStringLiteral("FindWindow"));
@@ -30,7 +30,7 @@ FindWindow::FindWindow(StoreIndex &index, TextLookup lookup, QWidget *parent)
     searchField->installEventFilter(this);
 
     m_model = new FindResultModel(this);
-    m_search = new SearchRunner(this);
+    m_search = new SearchRunner(searching, this);
     resultList = new QListView(this);
     resultList->setObjectName(QStringLiteral("resultList"));
     resultList->setModel(m_model);

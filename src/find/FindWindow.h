@@ -14,6 +14,7 @@ class SearchRunner;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QThreadPool;
 class StoreIndex;
 
 // The window that finds canned speeches by the words of their titles and
@@ -30,7 +31,8 @@ public:
     // At most this many results are listed; the status line counts the rest.
     static constexpr qsizetype kShownResults = 300;
 
-    FindWindow(StoreIndex &index, TextLookup lookup, QWidget *parent = nullptr);
+    // Searches `index` on `searching`, which outlives the window.
+    FindWindow(StoreIndex &index, QThreadPool &searching, TextLookup lookup, QWidget *parent = nullptr);
 
     // Shows the window, or brings it to the front, with the focus in the
     // search field and its text selected.

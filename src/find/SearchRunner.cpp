@@ -2,11 +2,9 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-SearchRunner::SearchRunner(QObject *parent)
-    : QObject(parent)
+SearchRunner::SearchRunner(QThreadPool &pool, QObject *parent)
+    : QObject(parent), m_pool(pool)
 {
-    // One search at a time: a stopped one gives way within a few texts.
-    m_pool.setMaxThreadCount(1);
     connect(&m_running, &QFutureWatcher<std::shared_ptr<const Finished>>::finished, this, &SearchRunner::deliver);
 }
 
@@ -14,7 +12,6 @@ SearchRunner::~SearchRunner()
 {
     if (m_stop)
         m_stop->store(true);
-    m_pool.waitForDone();
 }
 
 void SearchRunner::start(std::shared_ptr<const TextIndex> index, FindQuery query, qsizetype limit)

@@ -11,7 +11,8 @@
 #include <mutex>
 
 // The find window's searches, run one at a time in a thread of their own so
-// that typing never waits for them. Starting a search stops the one running:
+// that typing never waits for them; a search works on copies of all it uses
+// and is stopped, not waited for, when this goes. Starting a search stops the one running:
 // only the latest gives results. A query that narrows the one searched
 // before (a longer word, one more word) is looked for among what that one
 // found.
@@ -19,7 +20,8 @@ class SearchRunner : public QObject
 {
     Q_OBJECT
 public:
-    explicit SearchRunner(QObject *parent = nullptr);
+    // Searches on `pool`, which outlives this; one thread is all it needs.
+    explicit SearchRunner(QThreadPool &pool, QObject *parent = nullptr);
     ~SearchRunner() override;
 
     void start(std::shared_ptr<const TextIndex> index, FindQuery query, qsizetype limit);
@@ -49,7 +51,7 @@ private:
                                                LastFinished &last);
     void deliver();
 
-    QThreadPool m_pool;
+    QThreadPool &m_pool;
     std::shared_ptr<LastFinished> m_last = std::make_shared<LastFinished>();
     std::shared_ptr<std::atomic<bool>> m_stop;
     QFutureWatcher<std::shared_ptr<const Finished>> m_running;

@@ -8,8 +8,9 @@
 
 #include <utility>
 
-StoreIndex::StoreIndex(QObject *parent)
-    : QObject(parent), m_index(std::make_shared<const TextIndex>())
+StoreIndex::StoreIndex(QThreadPool &readers, std::stop_token closing, QObject *parent)
+    : QObject(parent), m_index(std::make_shared<const TextIndex>()), m_readers(readers),
+      m_stopWhenClosing(std::move(closing), [this] { stopReading(); })
 {
     connect(&m_reading, &QFutureWatcher<std::shared_ptr<const TextIndex>>::finished, this,
             &StoreIndex::takeReading);
@@ -17,18 +18,20 @@ StoreIndex::StoreIndex(QObject *parent)
 
 StoreIndex::~StoreIndex()
 {
-    if (m_running) {
+    stopReading();
+}
+
+void StoreIndex::stopReading()
+{
+    m_waiting.clear();
+    if (m_running)
         m_stop->store(true);
-        m_reading.waitForFinished();
-    }
 }
 
 void StoreIndex::rebuild(const QString &storeRoot)
 {
     m_root = store::slach(storeRoot);
-    if (m_running)
-        m_stop->store(true);
-    m_waiting.clear();
+    stopReading();
     schedule({IndexScope::wholeStore(), true});
 }
 

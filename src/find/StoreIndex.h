@@ -8,18 +8,22 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 // The find index of the store, kept up to date. Files are read in a worker
 // thread, one reading at a time, so the window never waits for the disk; the
 // same thread makes the index anew with what it read, and this object's
-// thread only swaps it in.
+// thread only swaps it in. A reading works on copies of all it uses: it is
+// stopped, not waited for, when this goes or `closing` is requested.
 class StoreIndex : public QObject
 {
     Q_OBJECT
 public:
-    explicit StoreIndex(QObject *parent = nullptr);
+    // Reads on `readers`, several files at a time; the pool outlives this.
+    explicit StoreIndex(QThreadPool &readers, std::stop_token closing = {}, QObject *parent = nullptr);
     ~StoreIndex() override;
 
     // Reads the whole store at `storeRoot` anew.
@@ -66,6 +70,7 @@ private:
     void schedule(const Reading &reading);
     void startNext();
     void takeReading();
+    void stopReading();
 
     std::shared_ptr<const TextIndex> m_index;
     QString m_root;
@@ -77,8 +82,9 @@ private:
     // Texts the program wrote while a reading ran: the reading started from
     // the index without them, and may have found the files as they were.
     std::vector<WrittenText> m_writtenWhileReading;
-    // Not Qt's global pool: painting waits for threads of that one.
-    QThreadPool m_readers;
+    QThreadPool &m_readers;
     // The index made anew; none when the reading was stopped.
     QFutureWatcher<std::shared_ptr<const TextIndex>> m_reading;
+    // Last: it may stop the reading as soon as it is made.
+    std::stop_callback<std::function<void()>> m_stopWhenClosing;
 };

@@ -14,10 +14,12 @@
 
 Services::Services(const ProgramPaths &paths)
     : m_paths(paths), m_settings(paths.settingsFile), m_texts(paths.languageFile),
-      m_watcher(std::make_unique<StoreWatcher>()), m_findIndex(std::make_unique<StoreIndex>()),
+      m_watcher(std::make_unique<StoreWatcher>()),
+      m_findIndex(std::make_unique<StoreIndex>(m_work.findReading(), m_work.closing())),
       m_spelling(std::make_unique<SpellingSession>(
-          Dictionaries(Dictionaries::defaultFolders(QProcessEnvironment::systemEnvironment())), paths.settingsFolder())),
-      m_fieldNames(std::make_unique<fields::ForumFieldNames>())
+          Dictionaries(Dictionaries::defaultFolders(QProcessEnvironment::systemEnvironment())), paths.settingsFolder(),
+          m_work.spelling())),
+      m_fieldNames(std::make_unique<fields::ForumFieldNames>(m_work.fieldNames()))
 {
     // Before any window's connection: what the lists show next is read from
     // an index that has heard of the change.
@@ -26,7 +28,10 @@ Services::Services(const ProgramPaths &paths)
 
 Services::~Services()
 {
-    waitForSweep();
+    // The one place the program waits for its background work, and not
+    // forever: no job writes a text, so one cut off at the bound loses
+    // nothing.
+    m_work.finish(BackgroundWork::kClosingBound);
 }
 
 void Services::openStore()
@@ -53,9 +58,12 @@ void Services::openStore()
 
 void Services::sweepLeftovers(const QStringList &folders)
 {
-    m_leftoverSweep = QtConcurrent::run([folders] {
-        for (const QString &folder : folders)
+    m_leftoverSweep = QtConcurrent::run(&m_work.housekeeping(), [folders, closing = m_work.closing()] {
+        for (const QString &folder : folders) {
+            if (closing.stop_requested())
+                return;
             saveleftovers::removeOld(folder);
+        }
     });
 }
 

@@ -3,6 +3,7 @@
 #include "Settings.h"
 #include "fields/FieldValues.h"
 #include "i18n/LanguageTexts.h"
+#include "platform/BackgroundWork.h"
 #include "platform/ProgramPaths.h"
 #include "store/Store.h"
 
@@ -33,6 +34,8 @@ public:
     ~Services() override;
 
     const ProgramPaths &paths() const { return m_paths; }
+    // The program's thread pools; finished when the services go.
+    BackgroundWork &work() { return m_work; }
     Settings &settings() { return m_settings; }
     const Settings &settings() const { return m_settings; }
     LanguageTexts &texts() { return m_texts; }
@@ -56,9 +59,10 @@ public:
     // (one level only: a store that cannot be made shows no forum), and the
     // find index's reading of it begun.
     void openStore();
-    // Clears the leftovers of killed saves in `folders`, in the background.
-    // Nothing is saved in a forum before it is scanned, and a scan waits for
-    // this sweep, so it never runs beside a save in the same folder.
+    // Clears the leftovers of killed saves in `folders`, in the background;
+    // closing stops it between folders. Nothing is saved in a forum before it
+    // is scanned, and a scan waits for this sweep, so it never runs beside a
+    // save in the same folder.
     void sweepLeftovers(const QStringList &folders);
     void waitForSweep();
 
@@ -70,6 +74,8 @@ public:
 private:
     void storeChanged(const QStringList &paths);
 
+    // Before everything that runs on its pools.
+    BackgroundWork m_work;
     ProgramPaths m_paths;
     Settings m_settings;
     LanguageTexts m_texts;

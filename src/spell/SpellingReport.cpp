@@ -87,16 +87,16 @@ QList<Text> forumTexts(const QString &forumFolder, QStringList &unreadable)
     return texts;
 }
 
-QFuture<Report> start(QList<Text> texts, WordCheck wordCheck)
+QFuture<Report> start(QThreadPool &pool, QList<Text> texts, WordCheck wordCheck)
 {
-    return QtConcurrent::run([texts = std::move(texts), wordCheck = std::move(wordCheck)](QPromise<Report> &promise) {
+    return QtConcurrent::run(&pool, [texts = std::move(texts), wordCheck = std::move(wordCheck)](QPromise<Report> &promise) {
         check(promise, texts, wordCheck, {});
     });
 }
 
-QFuture<Report> startForum(QString forumFolder, WordCheck wordCheck)
+QFuture<Report> startForum(QThreadPool &pool, QString forumFolder, WordCheck wordCheck)
 {
-    return QtConcurrent::run([forumFolder = std::move(forumFolder), wordCheck = std::move(wordCheck)](QPromise<Report> &promise) {
+    return QtConcurrent::run(&pool, [forumFolder = std::move(forumFolder), wordCheck = std::move(wordCheck)](QPromise<Report> &promise) {
         Report report;
         const QList<Text> texts = forumTexts(forumFolder, report.unreadable);
         check(promise, texts, wordCheck, std::move(report));

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 // The misspelled words of many texts, each once: a forum's proofreading.
 // Reports only; it writes nothing.
@@ -35,13 +36,13 @@ struct Report {
     QHash<QString, CannedPlace> places;  // of each text checked, by its id
 };
 
-// Checks `texts` in a worker thread. The future's progress counts the texts
-// checked; cancelling it stops the check at the next text.
-QFuture<Report> start(QList<Text> texts, WordCheck check);
+// Checks `texts` in a worker thread of `pool`. The future's progress counts
+// the texts checked; cancelling it stops the check at the next text.
+QFuture<Report> start(QThreadPool &pool, QList<Text> texts, WordCheck check);
 
 // The same for every canned speech and subcategory of the forum folder,
 // read in the worker thread by the store's reader, as the editor opens them.
-QFuture<Report> startForum(QString forumFolder, WordCheck check);
+QFuture<Report> startForum(QThreadPool &pool, QString forumFolder, WordCheck check);
 
 // The texts of a forum folder; the files the editor would not open go to
 // `unreadable`, by name.

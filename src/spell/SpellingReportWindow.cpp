@@ -30,8 +30,9 @@ QString shownName(const spellingreport::CannedPlace &place)
 
 } // namespace
 
-SpellingReportWindow::SpellingReportWindow(SpellingSession &session, TextLookup lookup, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_session(session), m_lookup(std::move(lookup))
+SpellingReportWindow::SpellingReportWindow(SpellingSession &session, QThreadPool &checking, TextLookup lookup,
+                                           QWidget *parent)
+    : QWidget(parent, Qt::Window), m_session(session), m_checking(checking), m_lookup(std::move(lookup))
 {
     setObjectName(QStringLiteral("SpellingReportWindow"));
     statusLine = new QLabel(this);
@@ -186,7 +187,7 @@ void SpellingReportWindow::startCheck()
     progressBar->setRange(0, 0);
     progressBar->show();
     showStatus();
-    m_watcher.setFuture(spellingreport::startForum(m_forumFolder, m_session.wordCheck(m_language)));
+    m_watcher.setFuture(spellingreport::startForum(m_checking, m_forumFolder, m_session.wordCheck(m_language)));
 }
 
 void SpellingReportWindow::dictionaryFailed(const QString &id)

@@ -28,7 +28,9 @@ class SpellingReportWindow : public QWidget
 public:
     using TextLookup = std::function<QString(const UiTextKey &key)>;
 
-    SpellingReportWindow(SpellingSession &session, TextLookup lookup, QWidget *parent = nullptr);
+    // Checks on `checking`, which outlives the window.
+    SpellingReportWindow(SpellingSession &session, QThreadPool &checking, TextLookup lookup,
+                         QWidget *parent = nullptr);
     ~SpellingReportWindow() override;
 
     // Shows the window and checks the forum's texts in `language`, once its
@@ -78,6 +80,7 @@ private:
     int selectedRow() const;
 
     SpellingSession &m_session;
+    QThreadPool &m_checking;
     TextLookup m_lookup;
     MisspelledWordsModel *m_model = nullptr;
     QFutureWatcher<spellingreport::Report> m_watcher;

@@ -4,11 +4,13 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-SpellingSession::SpellingSession(Dictionaries dictionaries, const QString &settingsFolder, QObject *parent)
+SpellingSession::SpellingSession(Dictionaries dictionaries, const QString &settingsFolder, QThreadPool &loaders,
+                                 QObject *parent)
     : QObject(parent)
     , m_dictionaries(std::move(dictionaries))
     , m_personalWords(settingsFolder)
     , m_accepted(m_personalWords.words())
+    , m_loaders(loaders)
 {
 }
 
@@ -33,7 +35,7 @@ DictionaryState SpellingSession::request(const QString &id)
         loaded(id, watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run([files = *files] { return SpellChecker::load(files); }));
+    watcher->setFuture(QtConcurrent::run(&m_loaders, [files = *files] { return SpellChecker::load(files); }));
     return DictionaryState::Loading;
 }
 

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -27,8 +28,10 @@ class SpellingSession : public QObject
     Q_OBJECT
 
 public:
-    // `settingsFolder` holds the personal word list.
-    SpellingSession(Dictionaries dictionaries, const QString &settingsFolder, QObject *parent = nullptr);
+    // `settingsFolder` holds the personal word list; dictionaries load on
+    // `loaders`, which outlives this.
+    SpellingSession(Dictionaries dictionaries, const QString &settingsFolder, QThreadPool &loaders,
+                    QObject *parent = nullptr);
     ~SpellingSession() override;
 
     const Dictionaries &dictionaries() const { return m_dictionaries; }
@@ -68,4 +71,5 @@ private:
     QSet<QString> m_accepted;
     QHash<QString, std::shared_ptr<const SpellChecker>> m_checkers;
     QHash<QString, DictionaryState> m_states;
+    QThreadPool &m_loaders;
 };

@@ -45,6 +45,7 @@ private:
     void checkUnderlined(const QString &language);
 
     QTemporaryDir m_settings;
+    QThreadPool m_loaders;
     std::unique_ptr<SpellingSession> m_session;
 };
 
@@ -107,7 +108,7 @@ bool waitUntilLoaded(SpellingSession &session, const QString &language)
 void EditorHighlighterTest::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    m_session = std::make_unique<SpellingSession>(systemDictionaries(), m_settings.path());
+    m_session = std::make_unique<SpellingSession>(systemDictionaries(), m_settings.path(), m_loaders);
     for (const QString &language : kLanguages) {
         if (!m_session->dictionaries().find(language))
             QSKIP(qPrintable(u"No dictionary "_qs + language + u": apt-get install "_qs
@@ -208,7 +209,7 @@ void EditorHighlighterTest::codeBlockOverLines()
 void EditorHighlighterTest::nothingUnderlinedUntilTheDictionaryIsLoaded()
 {
     QTemporaryDir settings;
-    SpellingSession session(systemDictionaries(), settings.path());
+    SpellingSession session(systemDictionaries(), settings.path(), m_loaders);
     QSignalSpy ready(&session, &SpellingSession::dictionaryReady);
     Highlighted highlighted(session, u"fr_FR"_qs, u"Une fote.\nEt une otre."_qs);
     QCOMPARE(highlighted.highlighter.state(), DictionaryState::Loading);
@@ -230,7 +231,7 @@ void EditorHighlighterTest::noLanguageUnderlinesNothing()
 void EditorHighlighterTest::ignoredWordsForTheSession()
 {
     QTemporaryDir settings;
-    SpellingSession session(systemDictionaries(), settings.path());
+    SpellingSession session(systemDictionaries(), settings.path(), m_loaders);
     session.request(u"fr_FR"_qs);
     QVERIFY(waitUntilLoaded(session, u"fr_FR"_qs));
     Highlighted highlighted(session, u"fr_FR"_qs, u"Tessaloquin et Modérateurix."_qs);
@@ -245,7 +246,7 @@ void EditorHighlighterTest::personalWordSurvivesARestart()
 {
     QTemporaryDir settings;
     {
-        SpellingSession session(systemDictionaries(), settings.path());
+        SpellingSession session(systemDictionaries(), settings.path(), m_loaders);
         session.request(u"fr_FR"_qs);
         QVERIFY(waitUntilLoaded(session, u"fr_FR"_qs));
         Highlighted highlighted(session, u"fr_FR"_qs, u"Tessaloquin aide."_qs);
@@ -253,7 +254,7 @@ void EditorHighlighterTest::personalWordSurvivesARestart()
         QVERIFY(session.addToPersonalList(u"Tessaloquin"_qs));
         QCOMPARE(underlined(highlighted.document), QStringList{});
     }
-    SpellingSession again(systemDictionaries(), settings.path());
+    SpellingSession again(systemDictionaries(), settings.path(), m_loaders);
     again.request(u"en_US"_qs);
     QVERIFY(waitUntilLoaded(again, u"en_US"_qs));
     // Every language takes the personal words.
@@ -265,7 +266,7 @@ void EditorHighlighterTest::missingDictionaryTurnsCheckingOff()
 {
     QTemporaryDir settings;
     QTemporaryDir noDictionaries;
-    SpellingSession session(Dictionaries({noDictionaries.path()}), settings.path());
+    SpellingSession session(Dictionaries({noDictionaries.path()}), settings.path(), m_loaders);
     QSignalSpy failed(&session, &SpellingSession::dictionaryFailed);
     Highlighted highlighted(session, u"fr_FR"_qs, u"Une fote."_qs);
     QCOMPARE(highlighted.highlighter.state(), DictionaryState::Missing);
@@ -283,7 +284,7 @@ void EditorHighlighterTest::damagedDictionaryTurnsCheckingOff()
     QTemporaryDir settings;
     QTemporaryDir folder;
     QVERIFY(writeDamagedDictionary(QDir(folder.path()), u"fr_FR"_qs));
-    SpellingSession session(Dictionaries({folder.path()}), settings.path());
+    SpellingSession session(Dictionaries({folder.path()}), settings.path(), m_loaders);
     Highlighted highlighted(session, u"fr_FR"_qs, u"Une fote."_qs);
     QTRY_VERIFY_WITH_TIMEOUT(highlighted.highlighter.state() != DictionaryState::Loading, 60'000);
     QCOMPARE(highlighted.highlighter.state(), DictionaryState::Unreadable);

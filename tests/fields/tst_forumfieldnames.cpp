@@ -49,7 +49,8 @@ void ForumFieldNamesTest::readOnceInTheBackground()
 {
     HeldForum forum;
     forum.texts = {u"{{pseudo}} {{date}}"_qs, u"{{Lien|x}} {{PSEUDO}}"_qs};
-    ForumFieldNames names;
+    QThreadPool readers;
+    ForumFieldNames names(readers);
     QSignalSpy read(&names, &ForumFieldNames::namesRead);
 
     // Asked while the reading has not ended: only the open text's names.
@@ -66,7 +67,8 @@ void ForumFieldNamesTest::textsWrittenDuringAReadingAreKept()
 {
     HeldForum forum;
     forum.texts = {u"{{ancien}}"_qs};
-    ForumFieldNames names;
+    QThreadPool readers;
+    ForumFieldNames names(readers);
     QSignalSpy read(&names, &ForumFieldNames::namesRead);
     names.names(u"/store/F"_qs, forum.reader());
     names.addText(u"/store/F"_qs, u"{{nouveau}}"_qs);
@@ -80,7 +82,8 @@ void ForumFieldNamesTest::forgottenForumIsReadAgain()
 {
     HeldForum forum;
     forum.texts = {u"{{premier}}"_qs};
-    ForumFieldNames names;
+    QThreadPool readers;
+    ForumFieldNames names(readers);
     QSignalSpy read(&names, &ForumFieldNames::namesRead);
     names.names(u"/store/F"_qs, forum.reader());
     // Changed elsewhere while it was read: that reading no longer counts.
@@ -110,7 +113,8 @@ void ForumFieldNamesTest::everyEncodingOfAForumFolder()
           "\xff\xfe" + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"Bonjour {{pr\u00e9nom}}"_qs)));
     write(u"Unicode.court"_qs,
           "\xfe\xff" + QByteArray(QStringEncoder(QStringConverter::Utf16BE)(u"{{ville|Li\u00e8ge}}"_qs)));
-    ForumFieldNames names;
+    QThreadPool readers;
+    ForumFieldNames names(readers);
     QSignalSpy read(&names, &ForumFieldNames::namesRead);
     const QString folder = forum.path();
     const auto reader = [folder](const ForumFieldNames::TakeText &take) { store::forEachText(folder, take); };

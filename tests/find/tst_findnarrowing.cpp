@@ -245,7 +245,7 @@ void FindNarrowingTest::theWindowListsOnlyTheLatestQuery_data()
 void FindNarrowingTest::theWindowListsOnlyTheLatestQuery()
 {
     QFETCH(QStringList, steps);
-    FindWindow window(m_store->index(), [](const UiTextKey &key) { return key.key(); });
+    FindWindow window(m_store->index(), m_store->searching(), [](const UiTextKey &key) { return key.key(); });
     window.popUp();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *model = qobject_cast<FindResultModel *>(window.resultList->model());

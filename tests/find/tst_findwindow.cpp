@@ -60,7 +60,7 @@ void FindWindowTest::init()
             return QStringLiteral("%1 unreadable");
         return key.key();
     };
-    m_window = std::make_unique<FindWindow>(m_store->index(), lookup);
+    m_window = std::make_unique<FindWindow>(m_store->index(), m_store->searching(), lookup);
     m_window->popUp();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }

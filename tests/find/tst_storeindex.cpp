@@ -4,6 +4,9 @@
 #include <QStringEncoder>
 #include <QtTest>
 
+#include <latch>
+#include <stop_token>
+
 // The find index over a small store: what a query finds, in which order, and
 // how the index follows the files.
 class StoreIndexTest : public QObject
@@ -21,6 +24,7 @@ private slots:
     void skipsAndCountsUnreadableFiles();
     void readsASubcatNamedNothingFromItsOwnFile();
     void showsAFewHundredAndCountsTheRest();
+    void aReadingStopsWhenTheProgramCloses();
 
 private:
     // "Forum/Title" or "Forum/Title [Subcat]" of each result, in order.
@@ -202,6 +206,27 @@ void StoreIndexTest::showsAFewHundredAndCountsTheRest()
     QCOMPARE(results.shown.size(), size_t(300));
     QCOMPARE(results.notShown, qsizetype(5));
     QCOMPARE(results.shown.back().name.title(), QStringLiteral("R299"));
+}
+
+void StoreIndexTest::aReadingStopsWhenTheProgramCloses()
+{
+    // Both reading threads held: the reading asked for waits behind them
+    // until closing has begun.
+    std::latch held(1);
+    QThreadPool readers;
+    readers.setMaxThreadCount(2);
+    for (int k = 0; k < 2; ++k)
+        readers.start([&held] { held.wait(); });
+    std::stop_source closing;
+    StoreIndex index(readers, closing.get_token());
+    QSignalSpy changed(&index, &StoreIndex::changed);
+    index.rebuild(m_store->path(QString()));
+    QVERIFY(index.isReading());
+    closing.request_stop();
+    held.count_down();
+    QTRY_VERIFY(!index.isReading());
+    QVERIFY(!index.isReady());
+    QCOMPARE(changed.size(), 0);
 }
 
 QTEST_MAIN(StoreIndexTest)

@@ -60,6 +60,12 @@ if grep -ql '^#include <Q' render/*; then
     fault "src/render includes Qt"
 fi
 
+# Background work runs on the program's own pools (platform/BackgroundWork),
+# given first as "&pool": Qt's global pool is one painting waits for.
+while read -r file; do
+    fault "src/$file runs work on Qt's global thread pool"
+done < <(perl -0ne 'print "$ARGV\n" if /QtConcurrent::\w+\(\s*[^&\s]|globalInstance\s*\(/' -- */*)
+
 # The link graph, from every CMakeLists of the project.
 while read -r library linked; do
     [[ -v folder_of[$library] ]] || { fault "library $library has no floor"; continue; }

@@ -23,6 +23,7 @@ private slots:
 
 private:
     WordCheck m_check;
+    QThreadPool m_checking;
 };
 
 namespace {
@@ -73,7 +74,7 @@ void SpellingReportTest::reportOfAForumFolder()
     writeFile(forum + u"/Enorme.txt"_qs, QByteArray(4 * 1024 * 1024 + 1, 'a'));
     const FolderSnapshot before = takeSnapshot(store.path());
 
-    QFuture<spellingreport::Report> future = spellingreport::startForum(forum, m_check);
+    QFuture<spellingreport::Report> future = spellingreport::startForum(m_checking, forum, m_check);
     future.waitForFinished();
     const spellingreport::Report report = future.result();
     const Words expected = {
@@ -93,7 +94,7 @@ void SpellingReportTest::acceptedWordsAreNoMistakes()
         {u"un"_qs, u"Tessaloquin aide. Une erreurr, deux erreurrs."_qs},
         {u"deux"_qs, u"Fotte et l\u2019erreurr."_qs},
     };
-    const spellingreport::Report report = spellingreport::start(texts, check).result();
+    const spellingreport::Report report = spellingreport::start(m_checking, texts, check).result();
     const Words expected = {
         {u"erreurr"_qs, 1, {u"un"_qs}},
         {u"erreurrs"_qs, 1, {u"un"_qs}},
@@ -107,7 +108,7 @@ void SpellingReportTest::fieldNamesUncheckedDefaultsChecked()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, misspelled);
-    const spellingreport::Report report = spellingreport::start({{u"t"_qs, text}}, m_check).result();
+    const spellingreport::Report report = spellingreport::start(m_checking, {{u"t"_qs, text}}, m_check).result();
     QStringList words;
     for (const spellingreport::Entry &entry : report.words)
         words.append(entry.word);
@@ -122,7 +123,7 @@ void SpellingReportTest::progressAndCancel()
     QList<spellingreport::Text> texts(5, {u"t"_qs, u"Une fote."_qs});
     QFutureWatcher<spellingreport::Report> watcher;
     QSignalSpy finished(&watcher, &QFutureWatcherBase::finished);
-    watcher.setFuture(spellingreport::start(texts, m_check));
+    watcher.setFuture(spellingreport::start(m_checking, texts, m_check));
     QVERIFY(finished.wait(60'000));
     QCOMPARE(watcher.progressMaximum(), 5);
     QCOMPARE(watcher.progressValue(), 5);
@@ -130,7 +131,7 @@ void SpellingReportTest::progressAndCancel()
 
     // Long enough to be running still when it is cancelled.
     QList<spellingreport::Text> many(2'000'000, {u"t"_qs, u"Une fote, encore une fote et une autre."_qs});
-    QFuture<spellingreport::Report> future = spellingreport::start(std::move(many), m_check);
+    QFuture<spellingreport::Report> future = spellingreport::start(m_checking, std::move(many), m_check);
     future.cancel();
     future.waitForFinished();
     QVERIFY(future.isCanceled());

@@ -4,6 +4,12 @@
 
 #include <sys/stat.h>
 
+FindStore::~FindStore()
+{
+    // The tests' time limit is the bound: a test leaves no thread behind.
+    m_work.finish(std::chrono::minutes(2));
+}
+
 void FindStore::write(const QString &relative, const QByteArray &bytes) const
 {
     m_folder.write(QStringLiteral("Canneds/") + relative, bytes);
