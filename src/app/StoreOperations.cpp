@@ -41,7 +41,6 @@ void TForm1::ScanDirectory(const QString &folder)
 
 void TForm1::Scan(const QString &folder)
 {
-    m_services.waitForSweep();
     saveleftovers::removeOld(folder);
     const QStringList titles = store::cannedTitles(store::slach(folder));
     m_lists.addAll(StoreLists::Kind::Titles, titles);

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QtConcurrent/QtConcurrentRun>
 
 Services::Services(const ProgramPaths &paths)
     : m_paths(paths), m_settings(paths.settingsFile), m_texts(paths.languageFile),
@@ -58,18 +57,13 @@ void Services::openStore()
 
 void Services::sweepLeftovers(const QStringList &folders)
 {
-    m_leftoverSweep = QtConcurrent::run(&m_work.housekeeping(), [folders, closing = m_work.closing()] {
+    m_work.housekeeping().start([folders, closing = m_work.closing()] {
         for (const QString &folder : folders) {
             if (closing.stop_requested())
                 return;
             saveleftovers::removeOld(folder);
         }
     });
-}
-
-void Services::waitForSweep()
-{
-    m_leftoverSweep.waitForFinished();
 }
 
 QString Services::previewFolder()

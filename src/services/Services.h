@@ -7,7 +7,6 @@
 #include "platform/ProgramPaths.h"
 #include "store/Store.h"
 
-#include <QFuture>
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -60,11 +59,9 @@ public:
     // find index's reading of it begun.
     void openStore();
     // Clears the leftovers of killed saves in `folders`, in the background;
-    // closing stops it between folders. Nothing is saved in a forum before it
-    // is scanned, and a scan waits for this sweep, so it never runs beside a
-    // save in the same folder.
+    // closing stops it between folders. Only leftovers an hour old go, so it
+    // may run beside a save or a scan in the same folder.
     void sweepLeftovers(const QStringList &folders);
-    void waitForSweep();
 
     // Where the preview page is written; removed with its content when the
     // program ends or forgetPreviews() is called.
@@ -85,7 +82,6 @@ private:
     std::unique_ptr<SpellingSession> m_spelling;
     std::unique_ptr<fields::ForumFieldNames> m_fieldNames;
     fields::FieldValues m_fieldValues;
-    QFuture<void> m_leftoverSweep;
     std::unique_ptr<QTemporaryDir> m_previewFolder;
     bool m_spellingFailureTold = false;
 };
