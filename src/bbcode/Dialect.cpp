@@ -20,11 +20,3 @@ QString dialectName(Dialect dialect)
 {
     return kNames[std::size_t(dialect)];
 }
-
-Dialect dialectNamed(const QString &name)
-{
-    for (std::size_t index = 0; index < kNames.size(); ++index)
-        if (kNames[index] == name)
-            return Dialect(index);
-    return Dialect::BBcode;
-}

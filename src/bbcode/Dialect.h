@@ -14,6 +14,3 @@ Dialect dialectAt(int index);
 
 // The name the dialect button, the toolbar caption and the tag commands use.
 QString dialectName(Dialect dialect);
-
-// The dialect of a name given by dialectName; BBcode for any other text.
-Dialect dialectNamed(const QString &name);

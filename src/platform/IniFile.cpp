@@ -32,11 +32,6 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     return readDocument(m_path).readString(section, key, defaultValue);
 }
 
-int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
-{
-    return parseInteger(readString(section, key)).value_or(defaultValue);
-}
-
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
     return readDocument(m_path).valueExists(section, key);
@@ -59,11 +54,6 @@ void IniFile::removeKey(const QString &section, const QString &key)
     IniDocument doc = readDocument(m_path);
     if (doc.removeKey(section, key))
         writeDocument(m_path, doc);
-}
-
-void IniFile::writeInteger(const QString &section, const QString &key, int value)
-{
-    writeString(section, key, QString::number(value));
 }
 
 std::optional<int> IniFile::parseInteger(const QString &text)

@@ -19,17 +19,15 @@ public:
     // The value with surrounding blanks removed, at most 2047 characters
     // (see IniDocument::readString).
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
-    // Decimal, or hexadecimal with "$" or "0x"; anything else gives the default.
-    int readInteger(const QString &section, const QString &key, int defaultValue) const;
     bool valueExists(const QString &section, const QString &key) const;
     // Section names in file order, each once.
     QStringList sections() const;
 
     void writeString(const QString &section, const QString &key, const QString &value);
-    void writeInteger(const QString &section, const QString &key, int value);
     // Removes the key's line; a key that is not there leaves the file as it is.
     void removeKey(const QString &section, const QString &key);
 
+    // Decimal, or hexadecimal with "$" or "0x"; nothing for anything else.
     static std::optional<int> parseInteger(const QString &text);
 
 private:

@@ -90,7 +90,8 @@ void IniFileTest::integers()
     QFETCH(QString, value);
     QFETCH(int, expected);
     write("[S]\r\nk=" + value.toUtf8() + "\r\n");
-    QCOMPARE(IniFile(path()).readInteger(QStringLiteral("S"), QStringLiteral("k"), -1), expected);
+    QCOMPARE(IniFile::parseInteger(IniFile(path()).readString(QStringLiteral("S"), QStringLiteral("k"))).value_or(-1),
+             expected);
 }
 
 void IniFileTest::missingFileReadsEmptyAndFirstWriteCreatesIt()
@@ -107,12 +108,12 @@ void IniFileTest::writesKeepOtherLinesAndFirstSpelling()
     write("; my notes\r\n[Tessaloquin]\r\nFontsize=8\r\n\r\n[Mine]\r\nodd line\r\nx=1\r\n");
     IniFile ini(path());
     ini.writeString(QStringLiteral("tessaloquin"), QStringLiteral("FontSize"), QStringLiteral("10"));
-    ini.writeInteger(QStringLiteral("Tessaloquin"), QStringLiteral("Splitter"), 150);
+    ini.writeString(QStringLiteral("Tessaloquin"), QStringLiteral("Splitter"), QStringLiteral("150"));
     ini.writeString(QStringLiteral("New"), QStringLiteral("a"), QStringLiteral("b"));
     QCOMPARE(read(), QByteArray("; my notes\r\n[Tessaloquin]\r\nFontsize=10\r\nSplitter=150\r\n\r\n"
                                 "[Mine]\r\nodd line\r\nx=1\r\n\r\n[New]\r\na=b\r\n"));
     // Every read goes to the file: a second object sees the writes at once.
-    QCOMPARE(IniFile(path()).readInteger(QStringLiteral("TESSALOQUIN"), QStringLiteral("fontsize"), 0), 10);
+    QCOMPARE(IniFile(path()).readString(QStringLiteral("TESSALOQUIN"), QStringLiteral("fontsize")), QStringLiteral("10"));
 }
 
 void IniFileTest::sectionsInFileOrderOnce()
