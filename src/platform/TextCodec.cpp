@@ -233,7 +233,10 @@ std::string encode(std::string_view utf8, Encoding preferred, Encoding *used)
 {
     if (preferred == Encoding::Windows1252) {
         std::string bytes;
-        if (utf8ToWindows1252(utf8, bytes)) {
+        // Bytes that would read back in another encoding (a text that starts
+        // with "ï»¿" or "þÿ", or happens to be valid UTF-8) go as UTF-8, as a
+        // character Windows-1252 cannot hold does: nothing reads back changed.
+        if (utf8ToWindows1252(utf8, bytes) && decode(bytes).encoding == Encoding::Windows1252) {
             if (used)
                 *used = Encoding::Windows1252;
             return bytes;

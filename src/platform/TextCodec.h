@@ -37,7 +37,8 @@ DecodedText decode(std::string_view bytes);
 bool startsWithUtf16Mark(std::string_view bytes);
 
 // Encodes in `preferred` (UTF-16 with its mark); falls back to UTF-8 (without a mark) when the text
-// holds a character that Windows-1252 cannot represent, so nothing is lost.
+// holds a character that Windows-1252 cannot represent, or when its
+// Windows-1252 bytes would read back in another encoding, so nothing is lost.
 // `used` receives the encoding actually written.
 std::string encode(std::string_view utf8, Encoding preferred, Encoding *used = nullptr);
 

@@ -17,6 +17,8 @@ private slots:
     void anEditKeepsUtf16_data();
     void anEditKeepsUtf16();
     void unrepresentableTextFallsBackToUtf8();
+    void textReadBackOtherwiseFallsBackToUtf8_data();
+    void textReadBackOtherwiseFallsBackToUtf8();
     void htmlReferencesForUnrepresentable();
 };
 
@@ -107,6 +109,27 @@ void TextCodecTest::unrepresentableTextFallsBackToUtf8()
     // The file reads back as the same text.
     QCOMPARE(textcodec::decode(cyrillic).utf8, cyrillic);
     QCOMPARE(textcodec::decode(cyrillic).encoding, Encoding::Utf8);
+}
+
+void TextCodecTest::textReadBackOtherwiseFallsBackToUtf8_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("utf-16 be mark") << u"\u00fe\u00ffab"_qs;
+    QTest::newRow("utf-16 le mark") << u"\u00ff\u00feab"_qs;
+    QTest::newRow("utf-8 mark") << u"\u00ef\u00bb\u00bfabc"_qs;
+    QTest::newRow("valid utf-8") << u"caf\u00c3\u00a9"_qs;
+}
+
+// Windows-1252 bytes that another encoding would claim are not written: the
+// text would read back changed.
+void TextCodecTest::textReadBackOtherwiseFallsBackToUtf8()
+{
+    QFETCH(QString, text);
+    const std::string utf8 = text.toStdString();
+    Encoding used;
+    const std::string bytes = textcodec::encode(utf8, Encoding::Windows1252, &used);
+    QCOMPARE(used, Encoding::Utf8);
+    QCOMPARE(textcodec::decode(bytes).utf8, utf8);
 }
 
 void TextCodecTest::htmlReferencesForUnrepresentable()

@@ -42,6 +42,18 @@ private:
 // A main window on a program folder, answering its dialogs from a script.
 // The services outlive the window, as in the program.
 struct TestWindow {
+    TestWindow() = default;
+    TestWindow(TestWindow &&) = default;
+    // The window shown goes before the services it shows.
+    TestWindow &operator=(TestWindow &&other) noexcept
+    {
+        form.reset();
+        services = std::move(other.services);
+        form = std::move(other.form);
+        dialogs = other.dialogs;
+        return *this;
+    }
+
     std::unique_ptr<Services> services;
     std::unique_ptr<TForm1> form;
     ScriptedDialogs *dialogs = nullptr;
