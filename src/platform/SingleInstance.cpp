@@ -7,12 +7,17 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <algorithm>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 const QByteArray kActivateRequest = "activate\n";
+// "pick\n", or "pick TOKEN\n" with the desktop's activation token.
+const QByteArray kPickRequest = "pick";
+constexpr qsizetype kLongestRequest = 512;
 constexpr int kConnectTimeoutMs = 500;
 constexpr int kClaimAttempts = 30;
 
@@ -22,6 +27,25 @@ QString serverNameFor(const QString &settingsFolder)
     const QByteArray hash = QCryptographicHash::hash((canonical.isEmpty() ? settingsFolder : canonical).toUtf8(),
                                                      QCryptographicHash::Sha1).toHex().left(16);
     return QStringLiteral("tessaloquin-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+}
+
+// What an activation token may hold: the desktops' tokens are printable and
+// have no blank.
+bool isToken(const QByteArray &text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+bool send(const QString &serverName, const QByteArray &request)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return false;
+    socket.write(request);
+    socket.waitForBytesWritten(kConnectTimeoutMs);
+    socket.disconnectFromServer();
+    return true;
 }
 
 bool peerIsSameUser(QLocalSocket *socket)
@@ -67,14 +91,16 @@ bool SingleInstance::claim()
 
 bool SingleInstance::askRunningCopy() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return false;
-    socket.write(kActivateRequest);
-    socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
-    return true;
+    return send(m_name, kActivateRequest);
+}
+
+bool SingleInstance::askToPick(const QString &settingsFolder, const QString &activationToken)
+{
+    const QByteArray token = activationToken.toUtf8();
+    QByteArray request = kPickRequest;
+    if (!token.isEmpty() && token.size() < kLongestRequest - 8 && isToken(token))
+        request += ' ' + token;
+    return send(serverNameFor(settingsFolder), request + '\n');
 }
 
 void SingleInstance::acceptConnection()
@@ -85,11 +111,27 @@ void SingleInstance::acceptConnection()
             socket->abort();
             continue;
         }
+        // One request a connection, one line; the line may come in pieces.
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            const QByteArray request = socket->read(kActivateRequest.size() + 1);
-            if (request == kActivateRequest)
-                emit activationRequested();
+            if (!socket->canReadLine() && socket->bytesAvailable() <= kLongestRequest)
+                return;
+            answer(socket->read(kLongestRequest + 1));
             socket->disconnectFromServer();
         });
     }
+}
+
+void SingleInstance::answer(const QByteArray &request)
+{
+    if (request == kActivateRequest) {
+        emit activationRequested();
+        return;
+    }
+    if (!request.endsWith('\n') || request.count('\n') != 1)
+        return;
+    const QByteArray line = request.chopped(1);
+    if (line == kPickRequest)
+        emit pickRequested({});
+    else if (line.startsWith(kPickRequest + ' ') && isToken(line.mid(kPickRequest.size() + 1)))
+        emit pickRequested(QString::fromUtf8(line.mid(kPickRequest.size() + 1)));
 }

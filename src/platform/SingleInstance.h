@@ -9,7 +9,8 @@
 class QLocalServer;
 
 // One running copy per user and settings folder, whose settings it alone
-// writes. A second start asks the running copy to come to the front and ends.
+// writes. A second start asks the running copy to come to the front and ends;
+// the picker command asks it to show its picker.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -23,12 +24,19 @@ public:
 
     QString serverName() const { return m_name; }
 
+    // Asks the copy running on `settingsFolder` to show its picker, passing
+    // on the desktop's activation token (empty for none); false when no copy
+    // answered.
+    static bool askToPick(const QString &settingsFolder, const QString &activationToken);
+
 signals:
     void activationRequested();
+    void pickRequested(const QString &activationToken);
 
 private:
     bool askRunningCopy() const;
     void acceptConnection();
+    void answer(const QByteArray &request);
 
     QString m_name;
     QLockFile m_lock;

@@ -33,6 +33,14 @@ struct NumberSetting {
     bool inRange(int value) const { return value >= lowest && value <= highest; }
 };
 
+// One key combination, in Qt's portable text ("Ctrl+Alt+Space"). Missing, or
+// anything but one combination, it reads as its default.
+struct ShortcutSetting {
+    const char *section;
+    const char *name;
+    const char *defaultValue;
+};
+
 // Keys of one section, one for each forum, each a text.
 struct KeyFamily {
     const char *section;
@@ -64,6 +72,11 @@ inline constexpr NumberSetting Splitter{.section = kSection, .name = "Splitter",
 // The forum dialect's index in its menu.
 inline constexpr NumberSetting Profile{.section = kSection, .name = "Profile", .defaultValue = 0, .lowest = 0,
                                        .highest = kDialectCount - 1};
+
+// The desktop-wide shortcut that opens the quick picker.
+inline constexpr ShortcutSetting PickShortcut{kSection, "PickShortcut", "Ctrl+Alt+Space"};
+// The shortcut the user was told the desktop refused, so that it is told once.
+inline constexpr TextSetting PickShortcutRefused{kSection, "PickShortcutRefused"};
 
 // The spelling language of each forum: one key a forum, named after it (see
 // ForumLanguages::keyOf).

@@ -3,6 +3,8 @@
 #include "platform/FileError.h"
 #include "spell/ForumLanguages.h"
 
+#include <QKeySequence>
+
 namespace {
 
 QString nameOf(const char *text)
@@ -34,6 +36,15 @@ std::optional<int> Settings::read(const NumberSetting &key) const
     return std::nullopt;
 }
 
+QKeyCombination Settings::read(const ShortcutSetting &key) const
+{
+    const QKeySequence stored = QKeySequence::fromString(m_file.readString(nameOf(key.section), nameOf(key.name)),
+                                                         QKeySequence::PortableText);
+    if (stored.count() == 1 && stored[0].key() != Qt::Key_unknown)
+        return stored[0];
+    return QKeySequence::fromString(QLatin1String(key.defaultValue), QKeySequence::PortableText)[0];
+}
+
 bool Settings::exists(const NumberSetting &key) const
 {
     return m_file.valueExists(nameOf(key.section), nameOf(key.name));
@@ -42,6 +53,12 @@ bool Settings::exists(const NumberSetting &key) const
 void Settings::write(const TextSetting &key, const QString &value)
 {
     writeGuarded([&] { m_file.writeString(nameOf(key.section), nameOf(key.name), value); });
+}
+
+void Settings::write(const ShortcutSetting &key, QKeyCombination keys)
+{
+    const QString text = QKeySequence(keys).toString(QKeySequence::PortableText);
+    writeGuarded([&] { m_file.writeString(nameOf(key.section), nameOf(key.name), text); });
 }
 
 void Settings::write(const NumberSetting &key, int value)

@@ -3,6 +3,7 @@
 #include "SettingKeys.h"
 #include "platform/IniFile.h"
 
+#include <QKeyCombination>
 #include <QString>
 
 #include <functional>
@@ -35,7 +36,10 @@ public:
     std::optional<int> read(const NumberSetting &key) const;
     bool exists(const NumberSetting &key) const;
 
+    QKeyCombination read(const ShortcutSetting &key) const;
+
     void write(const TextSetting &key, const QString &value);
+    void write(const ShortcutSetting &key, QKeyCombination keys);
     void write(const NumberSetting &key, int value);
     // Writes the key's default, in its first spelling, when the file has no
     // value for it.

@@ -25,6 +25,9 @@ private slots:
     void terminationSignalClosesLikeTheCloseBox();
     void onlyTheActivationRequestActivates_data();
     void onlyTheActivationRequestActivates();
+    void aPickRequestCarriesItsToken_data();
+    void aPickRequestCarriesItsToken();
+    void thePickerCommandFindsTheRunningCopy();
     void fileSizeLimitFailsTheSaveInsteadOfEndingTheProgram();
 
 private:
@@ -174,6 +177,55 @@ void SingleInstanceTest::onlyTheActivationRequestActivates()
     QTRY_COMPARE(activated.count(), activations + 1);
     QTest::qWait(100);
     QCOMPARE(activated.count(), activations + 1);
+}
+
+void SingleInstanceTest::aPickRequestCarriesItsToken_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QStringList>("tokens");
+    QTest::newRow("no token") << QByteArray("pick\n") << QStringList{QString()};
+    QTest::newRow("a token") << QByteArray("pick kwin-1234_ab.c:9\n") << QStringList{u"kwin-1234_ab.c:9"_qs};
+    QTest::newRow("a blank in the token") << QByteArray("pick a b\n") << QStringList();
+    QTest::newRow("a control character") << QByteArray("pick a\tb\n") << QStringList();
+    QTest::newRow("two requests") << QByteArray("pick\npick\n") << QStringList();
+    QTest::newRow("without its line end") << QByteArray("pick") << QStringList();
+    QTest::newRow("too long") << QByteArray("pick ") + QByteArray(600, 'x') + "\n" << QStringList();
+}
+
+void SingleInstanceTest::aPickRequestCarriesItsToken()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QStringList, tokens);
+    SingleInstance instance(m_folder->path());
+    QVERIFY(instance.claim());
+    QSignalSpy picked(&instance, &SingleInstance::pickRequested);
+    QSignalSpy activated(&instance, &SingleInstance::activationRequested);
+    QLocalSocket socket;
+    socket.connectToServer(instance.serverName());
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write(message);
+    QVERIFY(socket.waitForBytesWritten(5000));
+    socket.disconnectFromServer();
+    // A true request afterwards shows when the server has dealt with both.
+    QVERIFY(SingleInstance::askToPick(m_folder->path(), u"last"_qs));
+    QTRY_COMPARE(picked.count(), int(tokens.size()) + 1);
+    QStringList received;
+    for (const QList<QVariant> &arguments : picked)
+        received.append(arguments.at(0).toString());
+    QCOMPARE(received, tokens + QStringList{u"last"_qs});
+    QCOMPARE(activated.count(), 0);
+}
+
+void SingleInstanceTest::thePickerCommandFindsTheRunningCopy()
+{
+    QVERIFY(!SingleInstance::askToPick(m_folder->path(), {}));
+    SingleInstance instance(m_folder->path());
+    QVERIFY(instance.claim());
+    QSignalSpy picked(&instance, &SingleInstance::pickRequested);
+    QVERIFY(SingleInstance::askToPick(m_folder->path(), u"bad token"_qs));
+    QTRY_COMPARE(picked.count(), 1);
+    // A token that could not be passed on is left out, not the request.
+    QCOMPARE(picked.first().at(0).toString(), QString());
 }
 
 void SingleInstanceTest::fileSizeLimitFailsTheSaveInsteadOfEndingTheProgram()

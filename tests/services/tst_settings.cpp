@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QKeySequence>
 #include <QTest>
 
 class SettingsTest : public QObject
@@ -19,6 +20,8 @@ private slots:
     void aDefaultIsWrittenInItsFirstSpelling();
     void refusedWritesAreToldOnceUntilOneSucceeds();
     void forumsKeepTheirSpellingLanguage();
+    void aShortcutReadsAsOneCombination_data();
+    void aShortcutReadsAsOneCombination();
 
 private:
     void writeFile(const QByteArray &bytes);
@@ -130,5 +133,27 @@ void SettingsTest::forumsKeepTheirSpellingLanguage()
     QCOMPARE(IniFile(m_path).valueExists(QStringLiteral("Orthographe"), QStringLiteral("Aide")), false);
 }
 
-QTEST_GUILESS_MAIN(SettingsTest)
+void SettingsTest::aShortcutReadsAsOneCombination_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("missing: the default") << QByteArray() << QStringLiteral("Ctrl+Alt+Space");
+    QTest::newRow("another combination") << QByteArray("PickShortcut=Meta+F12") << QStringLiteral("Meta+F12");
+    QTest::newRow("not a key") << QByteArray("PickShortcut=Ctrl+Nimporte") << QStringLiteral("Ctrl+Alt+Space");
+    QTest::newRow("two combinations") << QByteArray("PickShortcut=Ctrl+K, Ctrl+P") << QStringLiteral("Ctrl+Alt+Space");
+    QTest::newRow("empty") << QByteArray("PickShortcut=") << QStringLiteral("Ctrl+Alt+Space");
+}
+
+void SettingsTest::aShortcutReadsAsOneCombination()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, expected);
+    writeFile("[Tessaloquin]\r\n" + line + "\r\n");
+    Settings settings(m_path);
+    QCOMPARE(QKeySequence(settings.read(setting::PickShortcut)).toString(QKeySequence::PortableText), expected);
+    settings.write(setting::PickShortcut, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_P));
+    QCOMPARE(stored(QStringLiteral("PickShortcut")), QStringLiteral("Ctrl+Shift+P"));
+}
+
+QTEST_MAIN(SettingsTest)
 #include "tst_settings.moc"
