@@ -16,6 +16,9 @@ class TForm2;
 // The main window's controls, as the window design names them. The window
 // holds them privately; its tests reach them through their driver.
 struct Form1Controls {
+    // The language group's menu, with the quick picker's shortcut.
+    QMenu *LanguageGroupMenu = nullptr;
+    QAction *PickShortcutEntry = nullptr;
     CannedListBox *Canned = nullptr;
     QPlainTextEdit *Canned2 = nullptr;
     QPushButton *Button1 = nullptr;

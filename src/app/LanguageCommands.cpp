@@ -40,6 +40,7 @@ void TForm1::ApplyUITexts()
     Button1->setText(LocalText(uitext::CopyBtn));
     P->setText(LocalText(uitext::Previsu));
     ChercherTextes1->setText(LocalText(uitext::ChercherTextes));
+    showPickShortcut();
     applyAccessibleNames();
     if (m_findWindow)
         m_findWindow->ApplyUITexts();

@@ -66,11 +66,13 @@ TForm1::TForm1(Services &services, std::unique_ptr<Dialogs> dialogs, QWidget *pa
     followShownLists();
     m_highlighter = new EditorHighlighter(Canned2->document(), m_services.spelling());
     createMenus();
+    createLanguageGroupMenu();
     connectEvents();
     setUpKeyboardOrder();
     updateControlStates();
     connect(&storeWatcher(), &StoreWatcher::changed, this, &TForm1::storeChanged);
     m_services.settings().reportRefusalsTo([this](const QString &message) { tell(message, DialogType::Error); });
+    m_services.setOpenTextLookup([this](const store::CannedFile &file) { return editedTextOf(file); });
     // Before start-up, which gives it the button words of the language.
     Form2 = new TForm2(this);
 
@@ -80,6 +82,7 @@ TForm1::TForm1(Services &services, std::unique_ptr<Dialogs> dialogs, QWidget *pa
 TForm1::~TForm1()
 {
     m_services.settings().reportRefusalsTo({});
+    m_services.setOpenTextLookup({});
 }
 
 void TForm1::createControls()

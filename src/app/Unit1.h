@@ -285,6 +285,9 @@ public:
     // language, and gives the symbol buttons their tooltips.
     void applyAccessibleNames();
     void Langue2Change();
+
+    // --- pick: the quick picker's shortcut (src/app/PickShortcutCommand) ---
+    void changePickShortcut();
     int MessageDlgF(const QString &msg, const QString &caption, DialogType type,
                     const QList<ModalResult> &buttons, int helpContext = 0);
 
@@ -312,6 +315,12 @@ private:
 
     void createControls();
     void createMenus();
+    void createLanguageGroupMenu();
+    void showPickShortcut();
+    // What the window has of a canned speech for another front end: its
+    // edited text, written back first; none unless it is the one open and
+    // edited.
+    std::optional<QString> editedTextOf(const store::CannedFile &file);
     void connectEvents();
     // The Tab order of the controls, and the way out of the editor.
     void setUpKeyboardOrder();

@@ -132,6 +132,22 @@ struct UiTextKey {
     X(AideForums, "AideForums", "Each forum keeps its own canned speeches.")                  \
     X(AideLangue, "AideLangue", "The language of the window's texts.")                        \
     X(VerifierOrthographe, "VerifierOrthographe", "Check the forum's spelling")               \
+    X(RaccourciSelecteur, "RaccourciSelecteur", "Quick picker shortcut: %1\u2026")           \
+    X(RaccourciTitre, "RaccourciTitre", "Quick picker shortcut")                              \
+    X(RaccourciAide, "RaccourciAide",                                                         \
+      "Press the keys that open the quick picker from any window.")                           \
+    X(RaccourciRefuse, "RaccourciRefuse",                                                     \
+      "The desktop did not give Tessaloquin the shortcut %1 (%2). Bind the command "          \
+      "tessaloquin-pick to a key in your desktop's keyboard settings instead.")               \
+    X(CopieCollez, "CopieCollez", "Copied: paste with Ctrl+V")                                \
+    X(TexteDisparu, "TexteDisparu", "\"%1\" is no longer in the store: nothing was pasted.") \
+    X(CibleFermee, "CibleFermee",                                                             \
+      "The window you were typing in has closed: the text is on the clipboard.")              \
+    X(SansEnvoiTouches, "SansEnvoiTouches",                                                   \
+      "The text could not be pasted for you: it is on the clipboard, paste it with Ctrl+V.")  \
+    X(TouchesTenues, "TouchesTenues",                                                         \
+      "The shortcut's keys were still held down: the text is on the clipboard, paste it with " \
+      "Ctrl+V.")                                                                              \
     X(LangueOrthographe, "LangueOrthographe", "Spelling language")                            \
     X(AucuneLangue, "AucuneLangue", "None (no checking)")                                     \
     X(AucuneSuggestion, "AucuneSuggestion", "(no suggestions)")                               \

@@ -5,6 +5,7 @@
 #include "platform/SaveLeftovers.h"
 #include "spell/SpellingSession.h"
 #include "store/CannedFile.h"
+#include "store/ForumTexts.h"
 #include "store/StoreWatcher.h"
 
 #include <QDir>
@@ -64,6 +65,23 @@ void Services::sweepLeftovers(const QStringList &folders)
             saveleftovers::removeOld(folder);
         }
     });
+}
+
+void Services::setPickShortcut(QKeyCombination keys)
+{
+    m_settings.write(setting::PickShortcut, keys);
+    emit pickShortcutChanged(keys);
+}
+
+std::optional<QString> Services::textOf(const store::CannedFile &file) const
+{
+    if (m_openTextLookup)
+        if (std::optional<QString> edited = m_openTextLookup(file))
+            return edited;
+    const store::ForumFolder folder(m_store.forumFolder(file.forum()));
+    if (const std::optional<textfile::FileText> read = folder.read(file.fileName()))
+        return read->text;
+    return std::nullopt;
 }
 
 QString Services::previewFolder()

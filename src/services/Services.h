@@ -5,12 +5,16 @@
 #include "i18n/LanguageTexts.h"
 #include "platform/BackgroundWork.h"
 #include "platform/ProgramPaths.h"
+#include "store/CannedFile.h"
 #include "store/Store.h"
 
+#include <QKeyCombination>
 #include <QObject>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class SpellingSession;
@@ -63,10 +67,27 @@ public:
     // may run beside a save or a scan in the same folder.
     void sweepLeftovers(const QStringList &folders);
 
+    // The picker's desktop-wide shortcut, as the settings give it; setting
+    // it writes it down and tells the front end that binds it.
+    QKeyCombination pickShortcut() const { return m_settings.read(setting::PickShortcut); }
+    void setPickShortcut(QKeyCombination keys);
+
+    // A window that has a canned speech open and edited gives its text: it
+    // is what the user sees, written back first where it can be. Empty when
+    // that window goes.
+    using OpenTextLookup = std::function<std::optional<QString>(const store::CannedFile &file)>;
+    void setOpenTextLookup(OpenTextLookup lookup) { m_openTextLookup = std::move(lookup); }
+    // The text of `file` as the user last sees it: a window's edit, else the
+    // file as the editor would open it; none when it is gone or unreadable.
+    std::optional<QString> textOf(const store::CannedFile &file) const;
+
     // Where the preview page is written; removed with its content when the
     // program ends or forgetPreviews() is called.
     QString previewFolder();
     void forgetPreviews() { m_previewFolder.reset(); }
+
+signals:
+    void pickShortcutChanged(QKeyCombination keys);
 
 private:
     void storeChanged(const QStringList &paths);
@@ -84,4 +105,5 @@ private:
     fields::FieldValues m_fieldValues;
     std::unique_ptr<QTemporaryDir> m_previewFolder;
     bool m_spellingFailureTold = false;
+    OpenTextLookup m_openTextLookup;
 };

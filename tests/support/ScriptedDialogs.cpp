@@ -1,9 +1,11 @@
 #include "ScriptedDialogs.h"
 
 #include "fields/FieldsDialog.h"
+#include "platform/ShortcutDialog.h"
 #include "prompt/Unit2.h"
 
 #include <QFormLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -39,6 +41,8 @@ void ScriptedDialogs::execTitlePrompt(QDialog *dialog)
 
 bool ScriptedDialogs::execDialog(QDialog *dialog)
 {
+    if (auto *shortcut = qobject_cast<ShortcutDialog *>(dialog))
+        return answerShortcut(shortcut);
     auto *fieldsDialog = qobject_cast<fields::FieldsDialog *>(dialog);
     if (!fieldsDialog)
         qFatal("no script answers the dialog %s", qPrintable(dialog->objectName()));
@@ -56,6 +60,17 @@ bool ScriptedDialogs::execDialog(QDialog *dialog)
         return false;
     for (qsizetype k = 0; k < answer->size() && k < fieldsDialog->edits().size(); ++k)
         fieldsDialog->edits()[k]->setText(answer->at(k));
+    return true;
+}
+
+bool ScriptedDialogs::answerShortcut(ShortcutDialog *dialog)
+{
+    record({ShownDialog::Shortcut, dialog->windowTitle(), QKeySequence(dialog->chosen()).toString(QKeySequence::PortableText),
+            {}, {}, DialogType::Custom, {}});
+    const std::optional<QKeyCombination> answer = shortcutAnswers.isEmpty() ? std::nullopt : shortcutAnswers.dequeue();
+    if (!answer)
+        return false;
+    dialog->setChosen(*answer);
     return true;
 }
 

@@ -2,15 +2,19 @@
 
 #include "platform/Dialogs.h"
 
+#include <QKeyCombination>
+
 #include <QQueue>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class ShortcutDialog;
+
 // What a scripted dialog was asked to show.
 struct ShownDialog {
-    enum Kind { Message, MessageBox, Error, TitlePrompt, Color, Fields };
+    enum Kind { Message, MessageBox, Error, TitlePrompt, Color, Fields, Shortcut };
     Kind kind;
     QString title;
     QString text;
@@ -39,6 +43,9 @@ public:
     // (fewer leave the others as shown), then accepted; none closes it as
     // Escape does.
     QQueue<std::optional<QStringList>> fieldsAnswers;
+    // The shortcut dialog: the combination pressed, then accepted; none
+    // closes it as Escape does.
+    QQueue<std::optional<QKeyCombination>> shortcutAnswers;
     QStringList openedFiles;
     // Runs while each dialog is shown, before it is answered: what a real
     // box's own event loop would let happen meanwhile.
@@ -58,4 +65,5 @@ public:
 
 private:
     void record(const ShownDialog &dialog);
+    bool answerShortcut(ShortcutDialog *dialog);
 };
