@@ -5,19 +5,14 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateTime>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
 void TForm1::copyWholeText()
 {
     Canned2->selectAll();
-    QString text = editorText();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // A text without fields goes to the clipboard as it is; Escape in the
-    // fields dialog leaves the clipboard as it was.
-    const std::optional<QString> copied =
-        fields::textToCopy(text, m_services.fieldValues(), [this] { return builtInsNow(); }, askFieldValues());
+    // Escape in the fields dialog leaves the clipboard as it was.
+    const std::optional<QString> copied = m_services.textToCopy(editorText(), askFieldValues());
     if (copied)
         QApplication::clipboard()->setText(*copied);
     QTextCursor cursor = Canned2->textCursor();
@@ -28,14 +23,6 @@ void TForm1::copyWholeText()
 
 fields::AskValues TForm1::askFieldValues()
 {
-    const fields::FieldsDialogTexts texts{LocalText(uitext::ChampsTitre), LocalText(uitext::ChampsAutres),
-                                          LocalText(uitext::Valider), LocalText(uitext::Annuler)};
-    return fields::askInDialog(texts, DisplayScale, this,
+    return fields::askInDialog(m_services.fieldsDialogTexts(), DisplayScale, this,
                                [this](QDialog &dialog) { return dialogs().execDialog(&dialog); });
-}
-
-fields::BuiltInValues TForm1::builtInsNow() const
-{
-    return fields::builtInValues(fields::interfaceLocale(m_services.texts().language()), QDateTime::currentDateTime(),
-                                 QApplication::clipboard()->text());
 }

@@ -7,8 +7,8 @@
 #include "platform/CommandNesting.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBoundary.h"
-#include "store/OpenText.h"
 #include "services/Services.h"
+#include "store/OpenText.h"
 #include "store/Store.h"
 #include "store/StoreLists.h"
 
@@ -366,7 +366,6 @@ private:
     // Fields: the copy asks their values in a dialog of the window; the
     // menu lists the built-ins and the names this forum's texts use.
     fields::AskValues askFieldValues();
-    fields::BuiltInValues builtInsNow() const;
     void fillFieldMenu(QMenu *menu);
     void insertField(const QString &name);
     void insertNewField();

@@ -1,13 +1,18 @@
 #include "Services.h"
 
+#include "fields/BuiltIns.h"
 #include "fields/ForumFieldNames.h"
 #include "find/StoreIndex.h"
+#include "i18n/UiTextKeys.h"
 #include "platform/SaveLeftovers.h"
 #include "spell/SpellingSession.h"
 #include "store/CannedFile.h"
 #include "store/ForumTexts.h"
 #include "store/StoreWatcher.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -82,6 +87,23 @@ std::optional<QString> Services::textOf(const store::CannedFile &file) const
     if (const std::optional<textfile::FileText> read = folder.read(file.fileName()))
         return read->text;
     return std::nullopt;
+}
+
+std::optional<QString> Services::textToCopy(const QString &storedText, const fields::AskValues &ask)
+{
+    QString text = storedText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A text without fields never waits on the clipboard's owner.
+    const auto builtIns = [this] {
+        return fields::builtInValues(fields::interfaceLocale(m_texts.language()), QDateTime::currentDateTime(),
+                                     QApplication::clipboard()->text());
+    };
+    return fields::textToCopy(text, m_fieldValues, builtIns, ask);
+}
+
+fields::FieldsDialogTexts Services::fieldsDialogTexts() const
+{
+    return {text(uitext::ChampsTitre), text(uitext::ChampsAutres), text(uitext::Valider), text(uitext::Annuler)};
 }
 
 QString Services::previewFolder()

@@ -2,6 +2,7 @@
 
 #include "Settings.h"
 #include "fields/FieldValues.h"
+#include "fields/FieldsDialog.h"
 #include "i18n/LanguageTexts.h"
 #include "platform/BackgroundWork.h"
 #include "platform/ProgramPaths.h"
@@ -54,6 +55,12 @@ public:
     fields::ForumFieldNames &fieldNames() { return *m_fieldNames; }
     // The values given to fields since the program started.
     fields::FieldValues &fieldValues() { return m_fieldValues; }
+    // What a copy of `storedText` (as its file holds it, CR LF) puts on the
+    // clipboard: the text, its fields filled in through `ask` (values kept
+    // for the next copy); none when the user cancels.
+    std::optional<QString> textToCopy(const QString &storedText, const fields::AskValues &ask);
+    // The fields dialog's words, in the interface language.
+    fields::FieldsDialogTexts fieldsDialogTexts() const;
     // A personal word list that cannot be written is said once a run: true
     // the first time only.
     bool spellingFailureIsNews() { return !std::exchange(m_spellingFailureTold, true); }
