@@ -1,13 +1,16 @@
 #include "Unit1.h"
+#include "pick/Picker.h"
 
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationRequests.h"
+#include "platform/WindowFocus.h"
 #include "Version.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <csignal>
 
@@ -49,5 +52,13 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, &TForm1::closeUnattended);
     termination.listen();
     form.showCentred();
+
+    // The quick picker: a front end of its own, on the same services.
+    QtDialogs pickerDialogs;
+    Picker picker(services, pickerDialogs);
+    QObject::connect(&instance, &SingleInstance::pickRequested, &picker,
+                     [&picker](const QString &token) { picker.show(startupTime(token), token); });
+    // Once the window is up: the desktop's answer takes its time.
+    QTimer::singleShot(0, &picker, &Picker::followShortcut);
     return app.exec();
 }

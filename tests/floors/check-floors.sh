@@ -19,13 +19,14 @@ declare -A allowed=(
     [spell]="platform store render i18n"
     [fields]="render"
     [services]="platform store render i18n find spell fields bbcode"
+    [pick]="services platform store render i18n find spell fields bbcode"
     [app]="*"
 )
 # library target: its folder.
 declare -A folder_of=(
     [tq_codec]=platform [tq_platform]=platform [tq_render]=render [tq_store]=store
     [tq_find]=find [tq_bbcode]=bbcode [tq_editor]=editor [tq_prompt]=prompt
-    [tq_i18n]=i18n [tq_spell]=spell [tq_fields]=fields [tq_services]=services [tq_ui]=app
+    [tq_i18n]=i18n [tq_spell]=spell [tq_fields]=fields [tq_services]=services [tq_pick]=pick [tq_ui]=app
 )
 
 faults=0
@@ -54,6 +55,12 @@ for dir in */; do
         may_use "$folder" "${target%%/*}" "$target" || fault "src/$file includes $target"
     done < <(cd "$folder" && grep -H '^#include "' -- * | sed "s|^|$folder/|")
 done
+
+# The two front ends stand side by side: the window's files never include the
+# picker, which includes nothing of the window; only main() makes both.
+if grep -l '^#include "pick/' app/* | grep -v '^app/main.cpp$'; then
+    fault "the window includes the picker"
+fi
 
 # The rendering engine stays plain C++.
 if grep -ql '^#include <Q' render/*; then

@@ -1,0 +1,138 @@
+#include "Picker.h"
+
+#include "ForumInTitle.h"
+#include "Notice.h"
+#include "PickerPopup.h"
+#include "RecentUse.h"
+
+#include "i18n/UiTextKeys.h"
+#include "platform/Dialogs.h"
+#include "platform/GlobalShortcut.h"
+#include "platform/ProgramPaths.h"
+#include "platform/WindowFocus.h"
+#include "services/Services.h"
+#include "store/CannedFile.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QProcessEnvironment>
+
+Picker::Picker(Services &services, Dialogs &dialogs, QObject *parent)
+    : QObject(parent), m_services(services), m_dialogs(dialogs),
+      m_session(sessionKind(QProcessEnvironment::systemEnvironment())), m_paster(makePaster(m_session)),
+      m_recent(std::make_unique<RecentUse>(programpaths::stateFolder(services.paths(),
+                                                                     QProcessEnvironment::systemEnvironment()))),
+      m_popup(std::make_unique<PickerPopup>(services.findIndex(), *m_recent,
+                                            [this](const UiTextKey &key) { return text(key); })),
+      m_notice(std::make_unique<Notice>())
+{
+    connect(m_popup.get(), &PickerPopup::picked, this,
+            [this](const store::CannedFile &file, PickerPopup::Action action) {
+                picked(file, action == PickerPopup::Action::Paste);
+            });
+    connect(m_popup.get(), &PickerPopup::cancelled, this, [this] { emit finished(false); });
+}
+
+Picker::~Picker() = default;
+
+void Picker::followShortcut()
+{
+    m_shortcut = makeGlobalShortcut(m_session);
+    connect(m_shortcut.get(), &GlobalShortcut::activated, this, [this](quint32 timestamp, const QString &token) {
+        // The shortcut again closes the popup, as Escape does.
+        if (isShown())
+            m_popup->cancel();
+        else
+            show(timestamp, token);
+    });
+    connect(m_shortcut.get(), &GlobalShortcut::refused, this, &Picker::shortcutRefused);
+    connect(&m_services, &Services::pickShortcutChanged, m_shortcut.get(), &GlobalShortcut::bind);
+    m_shortcut->bind(m_services.pickShortcut());
+}
+
+bool Picker::isShown() const
+{
+    return m_popup->isVisible();
+}
+
+void Picker::show(quint32 timestamp, const QString &token)
+{
+    if (isShown())
+        return;
+    m_timestamp = timestamp;
+    // Noted before the popup takes the focus from it.
+    m_target = m_paster->activeWindow();
+    const QString frontForum = m_target ? forumInTitle(m_target->title, m_services.store().forums()) : QString();
+    m_popup->show(frontForum);
+    takeFocus(m_popup.get(), timestamp, token);
+}
+
+void Picker::picked(const store::CannedFile &file, bool paste)
+{
+    if (!copy(file)) {
+        emit finished(false);
+        return;
+    }
+    m_recent->record(file);
+    if (paste)
+        tellPasteOutcome(m_paster->paste(m_target, m_timestamp));
+    emit finished(true);
+}
+
+bool Picker::copy(const store::CannedFile &file)
+{
+    const std::optional<QString> stored = m_services.textOf(file);
+    if (!stored) {
+        m_dialogs.showMessage(nullptr, text(uitext::TexteDisparu).arg(file.shownName()));
+        return false;
+    }
+    // The fields dialog comes over the window the user was typing in; the
+    // popup is gone by then.
+    const std::optional<QString> copied = m_services.textToCopy(
+        *stored, fields::askInDialog(m_services.fieldsDialogTexts(), 100, nullptr,
+                                     [this](QDialog &dialog) { return m_dialogs.execDialog(&dialog); }));
+    if (!copied)
+        return false;
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->setText(*copied, QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->setText(*copied, QClipboard::Selection);
+    return true;
+}
+
+void Picker::tellPasteOutcome(Paster::Outcome outcome)
+{
+    switch (outcome) {
+    case Paster::Outcome::Pasted:
+        return;
+    case Paster::Outcome::CopiedModifiersHeld:
+        m_notice->tell(text(uitext::TouchesTenues));
+        return;
+    case Paster::Outcome::CopiedNoKeySender:
+        // Wayland without a way to send keys: the user pastes.
+        m_notice->tell(text(m_session == SessionKind::Wayland ? uitext::CopieCollez : uitext::SansEnvoiTouches));
+        return;
+    case Paster::Outcome::CopiedTargetGone:
+        m_notice->tell(text(uitext::CibleFermee));
+        return;
+    }
+}
+
+void Picker::shortcutRefused(const QString &reason)
+{
+    // Told once for each combination the desktop refuses, not at each start.
+    const QString keys = QKeySequence(m_services.pickShortcut()).toString(QKeySequence::PortableText);
+    Settings &settings = m_services.settings();
+    if (settings.read(setting::PickShortcutRefused) == keys)
+        return;
+    settings.write(setting::PickShortcutRefused, keys);
+    m_dialogs.showMessage(nullptr, text(uitext::RaccourciRefuse)
+                                       .arg(QKeySequence(m_services.pickShortcut()).toString(QKeySequence::NativeText),
+                                            reason));
+}
+
+QString Picker::text(const UiTextKey &key) const
+{
+    return m_services.text(key);
+}
