@@ -19,13 +19,14 @@ declare -A allowed=(
     [spell]="platform store render i18n"
     [fields]="render"
     [services]="platform store render i18n find spell fields bbcode"
+    [pick]="services platform store render i18n find spell fields bbcode editor prompt"
     [app]="*"
 )
 # library target: its folder.
 declare -A folder_of=(
     [tq_codec]=platform [tq_platform]=platform [tq_render]=render [tq_store]=store
     [tq_find]=find [tq_bbcode]=bbcode [tq_editor]=editor [tq_prompt]=prompt
-    [tq_i18n]=i18n [tq_spell]=spell [tq_fields]=fields [tq_services]=services [tq_ui]=app
+    [tq_i18n]=i18n [tq_spell]=spell [tq_fields]=fields [tq_services]=services [tq_pick]=pick [tq_ui]=app
 )
 
 faults=0
