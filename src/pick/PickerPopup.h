@@ -40,6 +40,8 @@ public:
     void popUp(const QString &frontForum);
     // Takes the captions from the language file again.
     void ApplyUITexts();
+    // Closes it as Escape does (the shortcut pressed again); nothing when closed.
+    void cancel();
 
     QLineEdit *searchField = nullptr;
     QListView *resultList = nullptr;
@@ -61,7 +63,6 @@ private:
     void showStatus();
     void moveSelection(int step);
     void pickSelected(PasteOrCopy use);
-    void cancel();
     void placeOnPointerScreen();
 
     StoreIndex &m_index;
