@@ -124,6 +124,13 @@ storereading::KnownStamps TextIndex::stamps(const IndexScope &scope) const
     return known;
 }
 
+bool TextIndex::contains(const DocumentName &name) const
+{
+    const auto [begin, end] = rangeOf(IndexScope::canned(name.forum(), name.title()));
+    return std::any_of(m_order.begin() + qsizetype(begin), m_order.begin() + qsizetype(end),
+                       [&](qint32 slot) { return documentAt(slot).name == name; });
+}
+
 SearchResults TextIndex::search(const FindQuery &query, qsizetype limit) const
 {
     const std::atomic<bool> never{false};

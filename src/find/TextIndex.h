@@ -59,6 +59,7 @@ public:
                                         const std::atomic<bool> &stop) const;
 
     qsizetype documentCount() const { return qsizetype(m_order.size()); }
+    bool contains(const DocumentName &name) const;
     // Files of the store left out because they could not be read.
     qsizetype unreadableCount() const { return qsizetype(m_unreadable.size()); }
 

@@ -165,7 +165,19 @@ struct UiTextKey {
     X(OrthoAucune, "OrthoAucune", "No misspelled word.")                                      \
     X(OrthoInterrompue, "OrthoInterrompue", "The check was stopped.")                         \
     X(OrthoDesactivee, "OrthoDesactivee",                                                     \
-      "Spelling is not checked in this forum: choose its language in the editor's menu.")
+      "Spelling is not checked in this forum: choose its language in the editor's menu.")     \
+    X(PickTitre, "PickTitre", "Paste a canned speech")                                        \
+    X(PickAide, "PickAide", "Words of the title or the text")                                 \
+    X(PickAucun, "PickAucun", "Nothing found.")                                               \
+    X(PickForum, "PickForum", "Forum: %1")                                                    \
+    X(PickNomRecherche, "PickNomRecherche", "Search a canned speech")                         \
+    X(PickDescRecherche, "PickDescRecherche",                                                 \
+      "Words in any order, or \"an exact phrase\". Up and Down choose, Enter pastes, "         \
+      "Ctrl+Enter copies only, Escape closes.")                                                \
+    X(PickNomListe, "PickNomListe", "Canned speeches found")                                  \
+    X(PickDescListe, "PickDescListe",                                                         \
+      "The forum in front first, then the texts used last. Enter pastes, Ctrl+Enter copies "  \
+      "only.")
 
 namespace uitext {
 

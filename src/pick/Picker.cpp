@@ -2,35 +2,35 @@
 
 #include "ForumInTitle.h"
 #include "Notice.h"
+#include "PasteOrCopy.h"
 #include "PickerPopup.h"
 #include "RecentUse.h"
 
 #include "i18n/UiTextKeys.h"
 #include "platform/Dialogs.h"
 #include "platform/GlobalShortcut.h"
-#include "platform/ProgramPaths.h"
+#include "platform/FileError.h"
 #include "platform/WindowFocus.h"
 #include "services/Services.h"
 #include "store/CannedFile.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDebug>
 #include <QKeySequence>
 #include <QProcessEnvironment>
 
 Picker::Picker(Services &services, Dialogs &dialogs, QObject *parent)
     : QObject(parent), m_services(services), m_dialogs(dialogs),
       m_session(sessionKind(QProcessEnvironment::systemEnvironment())), m_paster(makePaster(m_session)),
-      m_recent(std::make_unique<RecentUse>(programpaths::stateFolder(services.paths(),
-                                                                     QProcessEnvironment::systemEnvironment()))),
-      m_popup(std::make_unique<PickerPopup>(services.findIndex(), *m_recent,
+      m_recent(std::make_unique<RecentUse>(services.paths().stateFolder)),
+      m_popup(std::make_unique<PickerPopup>(services.findIndex(), services.work().searching(), *m_recent,
                                             [this](const UiTextKey &key) { return text(key); })),
       m_notice(std::make_unique<Notice>())
 {
-    connect(m_popup.get(), &PickerPopup::picked, this,
-            [this](const store::CannedFile &file, PickerPopup::Action action) {
-                picked(file, action == PickerPopup::Action::Paste);
-            });
+    connect(m_popup.get(), &PickerPopup::picked, this, [this](const store::CannedFile &file, PasteOrCopy use) {
+        picked(file, use == PasteOrCopy::Paste);
+    });
     connect(m_popup.get(), &PickerPopup::cancelled, this, [this] { emit finished(false); });
 }
 
@@ -63,8 +63,9 @@ void Picker::show(quint32 timestamp, const QString &token)
     m_timestamp = timestamp;
     // Noted before the popup takes the focus from it.
     m_target = m_paster->activeWindow();
-    const QString frontForum = m_target ? forumInTitle(m_target->title, m_services.store().forums()) : QString();
-    m_popup->show(frontForum);
+    const QString frontForum = m_target ? pick::forumInTitle(m_target->title, m_services.store().forums()) : QString();
+    m_popup->ApplyUITexts();
+    m_popup->popUp(frontForum);
     takeFocus(m_popup.get(), timestamp, token);
 }
 
@@ -74,7 +75,12 @@ void Picker::picked(const store::CannedFile &file, bool paste)
         emit finished(false);
         return;
     }
-    m_recent->record(file);
+    try {
+        m_recent->markUsed(file);
+    } catch (const FileError &error) {
+        // Only the order of the next picks suffers.
+        qWarning().noquote() << "the texts used last could not be written:" << error.message();
+    }
     if (paste)
         tellPasteOutcome(m_paster->paste(m_target, m_timestamp));
     emit finished(true);

@@ -49,7 +49,7 @@ namespace programpaths {
 
 ProgramPaths portable(const QString &folder)
 {
-    return {folder + kSettingsName, folder + kLanguageName, folder + kStoreName};
+    return {folder + kSettingsName, folder + kLanguageName, folder + kStoreName, folder};
 }
 
 ProgramPaths forExecutable(const QString &exeDir, const QProcessEnvironment &environment)
@@ -61,17 +61,20 @@ ProgramPaths forExecutable(const QString &exeDir, const QProcessEnvironment &env
                                + kUserFolderName;
     const QString dataFolder = baseFolder(environment, QStringLiteral("XDG_DATA_HOME"), QStringLiteral(".local/share/"))
                              + kUserFolderName;
+    const QString stateFolder = baseFolder(environment, QStringLiteral("XDG_STATE_HOME"), QStringLiteral(".local/state/"))
+                              + kUserFolderName;
     const QString userLanguageFile = configFolder + kLanguageName;
     const QString installedLanguageFile = QDir::cleanPath(exeDir + QStringLiteral("../share/tessaloquin/") + kLanguageName);
     return {configFolder + kSettingsName,
             QFileInfo(userLanguageFile).isFile() ? userLanguageFile : installedLanguageFile,
-            dataFolder + kStoreName};
+            dataFolder + kStoreName, stateFolder};
 }
 
 void makeUserFolders(const ProgramPaths &paths)
 {
     makeFolderChain(paths.settingsFolder());
     makeFolderChain(paths.dataFolder());
+    makeFolderChain(paths.stateFolder);
 }
 
 } // namespace programpaths

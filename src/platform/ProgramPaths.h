@@ -10,6 +10,9 @@ struct ProgramPaths {
     QString languageFile;
     // With a trailing "/".
     QString defaultStore;
+    // What the program remembers of the user's own use (the texts picked
+    // last), never kept in the store: with a trailing "/".
+    QString stateFolder;
 
     // One copy runs per user and settings folder.
     QString settingsFolder() const;
@@ -27,12 +30,13 @@ ProgramPaths portable(const QString &folder);
 // Portable when `exeDir` holds "configuration.ini" or "langues.ini" beside
 // the program. Otherwise the program is installed in a prefix (`exeDir` is its
 // bin/ folder) and only read there: the settings go to the user's
-// $XDG_CONFIG_HOME, the store to $XDG_DATA_HOME, and the language file is the
+// $XDG_CONFIG_HOME, the store to $XDG_DATA_HOME, the state to $XDG_STATE_HOME
+// (read here: Qt has no location for it), and the language file is the
 // user's own when they made one, else the one installed in the prefix.
 ProgramPaths forExecutable(const QString &exeDir, const QProcessEnvironment &environment);
 
-// Makes the settings folder and the folder that holds the default store when
-// they are missing, so that a first start can write both.
+// Makes the settings folder, the folder that holds the default store and the
+// state folder when they are missing, so that a first start can write them.
 void makeUserFolders(const ProgramPaths &paths);
 
 } // namespace programpaths

@@ -1,6 +1,7 @@
 #include "CannedFile.h"
 
 #include <QDir>
+#include <QHashFunctions>
 #include <QStringList>
 
 namespace store {
@@ -70,6 +71,11 @@ QString CannedFile::pathIn(const QString &forumFolder) const
 QString CannedFile::shownName() const
 {
     return m_isSubcat ? m_title + u'.' + m_subcat : m_title;
+}
+
+size_t qHash(const CannedFile &file, size_t seed) noexcept
+{
+    return qHashMulti(seed, file.forum(), file.title(), file.subcat(), file.isSubcat());
 }
 
 std::optional<StorePlace> placeInStore(const QString &root, const QString &path)

@@ -53,6 +53,9 @@ private:
     bool m_isSubcat = false;
 };
 
+// For a hash of files, such as the texts used last.
+size_t qHash(const CannedFile &file, size_t seed = 0) noexcept;
+
 // A folder or file of the store: no forum for the root itself, no file name
 // for a forum folder.
 struct StorePlace {

@@ -36,10 +36,12 @@ void ProgramPathsTest::resolvesAndMakesOnlyTheUserFolders_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("xdgConfigHome");
     QTest::addColumn<QString>("xdgDataHome");
+    QTest::addColumn<QString>("xdgStateHome");
     QTest::addColumn<bool>("readOnlyPrefix");
     QTest::addColumn<QString>("settingsFile");
     QTest::addColumn<QString>("languageFile");
     QTest::addColumn<QString>("defaultStore");
+    QTest::addColumn<QString>("stateFolder");
 
     const QString portableSettings = QStringLiteral("prefix/bin/configuration.ini");
     const QString portableLanguage = QStringLiteral("prefix/bin/langues.ini");
@@ -47,40 +49,44 @@ void ProgramPathsTest::resolvesAndMakesOnlyTheUserFolders_data()
     const QString homeSettings = QStringLiteral("home/.config/tessaloquin/configuration.ini");
     const QString homeLanguage = QStringLiteral("home/.config/tessaloquin/langues.ini");
     const QString homeStore = QStringLiteral("home/.local/share/tessaloquin/Canneds/");
+    const QString portableState = QStringLiteral("prefix/bin/");
+    const QString homeState = QStringLiteral("home/.local/state/tessaloquin/");
     const QString installedLanguage = QStringLiteral("prefix/share/tessaloquin/langues.ini");
     const QString config = QStringLiteral("{root}/config");
     const QString data = QStringLiteral("{root}/data");
+    const QString state = QStringLiteral("{root}/state");
 
     QTest::newRow("portable: settings beside the program")
-        << QStringList{portableSettings} << kUnset << kUnset << false
-        << portableSettings << portableLanguage << portableStore;
+        << QStringList{portableSettings} << kUnset << kUnset << kUnset << false
+        << portableSettings << portableLanguage << portableStore << portableState;
     QTest::newRow("portable: language file beside the program")
-        << QStringList{portableLanguage} << kUnset << kUnset << false
-        << portableSettings << portableLanguage << portableStore;
+        << QStringList{portableLanguage} << kUnset << kUnset << kUnset << false
+        << portableSettings << portableLanguage << portableStore << portableState;
     QTest::newRow("portable: XDG variables set")
-        << QStringList{portableLanguage} << config << data << false
-        << portableSettings << portableLanguage << portableStore;
+        << QStringList{portableLanguage} << config << data << state << false
+        << portableSettings << portableLanguage << portableStore << portableState;
     QTest::newRow("installed: XDG variables unset")
-        << QStringList{} << kUnset << kUnset << false
-        << homeSettings << installedLanguage << homeStore;
+        << QStringList{} << kUnset << kUnset << kUnset << false
+        << homeSettings << installedLanguage << homeStore << homeState;
     QTest::newRow("installed: XDG variables set")
-        << QStringList{} << config << data << false
-        << "config/tessaloquin/configuration.ini" << installedLanguage << "data/tessaloquin/Canneds/";
+        << QStringList{} << config << data << state << false
+        << "config/tessaloquin/configuration.ini" << installedLanguage << "data/tessaloquin/Canneds/"
+        << "state/tessaloquin/";
     QTest::newRow("installed: XDG variables empty")
-        << QStringList{} << "" << "" << false
-        << homeSettings << installedLanguage << homeStore;
+        << QStringList{} << "" << "" << "" << false
+        << homeSettings << installedLanguage << homeStore << homeState;
     QTest::newRow("installed: relative XDG variables are ignored")
-        << QStringList{} << "config" << "data" << false
-        << homeSettings << installedLanguage << homeStore;
+        << QStringList{} << "config" << "data" << "state" << false
+        << homeSettings << installedLanguage << homeStore << homeState;
     QTest::newRow("installed: the user's own language file")
-        << QStringList{homeLanguage} << kUnset << kUnset << false
-        << homeSettings << homeLanguage << homeStore;
+        << QStringList{homeLanguage} << kUnset << kUnset << kUnset << false
+        << homeSettings << homeLanguage << homeStore << homeState;
     QTest::newRow("installed: the user's own language file under XDG_CONFIG_HOME")
-        << QStringList{homeLanguage, QStringLiteral("config/tessaloquin/langues.ini")} << config << kUnset << false
-        << "config/tessaloquin/configuration.ini" << "config/tessaloquin/langues.ini" << homeStore;
+        << QStringList{homeLanguage, QStringLiteral("config/tessaloquin/langues.ini")} << config << kUnset << kUnset << false
+        << "config/tessaloquin/configuration.ini" << "config/tessaloquin/langues.ini" << homeStore << homeState;
     QTest::newRow("installed: read-only prefix")
-        << QStringList{} << kUnset << kUnset << true
-        << homeSettings << installedLanguage << homeStore;
+        << QStringList{} << kUnset << kUnset << kUnset << true
+        << homeSettings << installedLanguage << homeStore << homeState;
 }
 
 void ProgramPathsTest::resolvesAndMakesOnlyTheUserFolders()
@@ -88,10 +94,12 @@ void ProgramPathsTest::resolvesAndMakesOnlyTheUserFolders()
     QFETCH(QStringList, files);
     QFETCH(QString, xdgConfigHome);
     QFETCH(QString, xdgDataHome);
+    QFETCH(QString, xdgStateHome);
     QFETCH(bool, readOnlyPrefix);
     QFETCH(QString, settingsFile);
     QFETCH(QString, languageFile);
     QFETCH(QString, defaultStore);
+    QFETCH(QString, stateFolder);
 
     QTemporaryDir fixture;
     const QString root = fixture.path() + u'/';
@@ -113,6 +121,7 @@ void ProgramPathsTest::resolvesAndMakesOnlyTheUserFolders()
     };
     setVariable(QStringLiteral("XDG_CONFIG_HOME"), xdgConfigHome);
     setVariable(QStringLiteral("XDG_DATA_HOME"), xdgDataHome);
+    setVariable(QStringLiteral("XDG_STATE_HOME"), xdgStateHome);
 
     const FolderSnapshot prefixBefore = takeSnapshot(prefix);
     // As the user nobody, to whom the prefix belongs no more than /usr does.
@@ -124,7 +133,7 @@ void ProgramPathsTest::resolvesAndMakesOnlyTheUserFolders()
         QVERIFY(readOnly->refusesWrites());
     }
     const ProgramPaths paths = programpaths::forExecutable(prefix + QStringLiteral("/bin/"), environment);
-    const QStringList userFolders = {paths.settingsFolder(), paths.dataFolder()};
+    const QStringList userFolders = {paths.settingsFolder(), paths.dataFolder(), paths.stateFolder};
     QList<bool> existedBefore;
     for (const QString &folder : userFolders)
         existedBefore << QFileInfo::exists(folder);
@@ -134,6 +143,7 @@ void ProgramPathsTest::resolvesAndMakesOnlyTheUserFolders()
     QCOMPARE(paths.settingsFile, root + settingsFile);
     QCOMPARE(paths.languageFile, root + languageFile);
     QCOMPARE(paths.defaultStore, root + defaultStore);
+    QCOMPARE(paths.stateFolder, root + stateFolder);
     // Rescued texts go beside the default store: the program folder, or the
     // user's data folder.
     QCOMPARE(paths.dataFolder() + QStringLiteral("Canneds/"), root + defaultStore);

@@ -1,0 +1,49 @@
+#include "PickModel.h"
+
+#include "PickRanking.h"
+
+#include "find/FindResultModel.h"
+#include "find/SearchRunner.h"
+#include "find/StoreIndex.h"
+
+PickModel::PickModel(StoreIndex &index, QThreadPool &searching, QObject *parent)
+    : QObject(parent), m_index(index), m_search(new SearchRunner(searching, this)), m_rows(new FindResultModel(this))
+{
+    connect(m_search, &SearchRunner::found, this, &PickModel::showFound);
+    connect(&m_index, &StoreIndex::changed, this, [this] { search(m_typed); });
+}
+
+void PickModel::setContext(std::vector<store::CannedFile> recent, QString frontForum)
+{
+    m_recent = std::move(recent);
+    m_frontForum = std::move(frontForum);
+}
+
+void PickModel::search(const QString &typed)
+{
+    m_typed = typed;
+    const std::shared_ptr<const TextIndex> snapshot = m_index.snapshot();
+    // Every match is ranked: the forum in front may hold the last of them.
+    const qsizetype all = snapshot->documentCount();
+    m_search->start(snapshot, parseQuery(typed), all);
+}
+
+void PickModel::finish()
+{
+    m_search->finish();
+}
+
+store::CannedFile PickModel::fileAt(int row) const
+{
+    return m_rows->nameAt(row);
+}
+
+void PickModel::showFound(const FindQuery &query, const SearchResults &results)
+{
+    m_query = query;
+    std::vector<FoundDocument> shown =
+        query.isEmpty() ? pick::recentInIndex(m_recent, *m_index.snapshot(), kShownRows)
+                        : pick::rankFound(results.shown, m_recent, m_frontForum, kShownRows);
+    m_rows->setResults(m_index.storeRoot(), query, std::move(shown));
+    emit rowsChanged();
+}
