@@ -3,11 +3,12 @@
 
 # What building and running the programs takes.
 program_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland libnuspell-dev
+                  libxcb1-dev libxcb-xtest0-dev libxcb-keysyms1-dev
                   hunspell-fr hunspell-es hunspell-en-us hunspell-en-gb)
 # What the tests, the benchmarks, the sanitizer build and the Debian package
 # take besides.
 test_packages=(ccache libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool openbox wmctrl x11-utils
-               x11-xserver-utils weston desktop-file-utils appstream dpkg-dev file lintian)
+               x11-xserver-utils weston desktop-file-utils appstream dpkg-dev file lintian xterm)
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
