@@ -1,11 +1,12 @@
 #include "Unit1.h"
+
+#include "pick/DesktopBackends.h"
 #include "pick/Picker.h"
 
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationRequests.h"
-#include "platform/WindowFocus.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ int main(int argc, char *argv[])
     QtDialogs pickerDialogs;
     Picker picker(services, pickerDialogs);
     QObject::connect(&instance, &SingleInstance::pickRequested, &picker,
-                     [&picker](const QString &token) { picker.show(startupTime(token), token); });
+                     [&picker](const QString &token) { picker.show(pick::startupTime(token), token); });
     // Once the window is up: the desktop's answer takes its time.
     QTimer::singleShot(0, &picker, &Picker::followShortcut);
     return app.exec();

@@ -2,13 +2,13 @@
 // settings. It asks the running program to show its picker, or shows one
 // itself over the same store and settings.
 
+#include "DesktopBackends.h"
 #include "Picker.h"
 
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SingleInstance.h"
-#include "platform/WindowFocus.h"
 #include "services/Services.h"
 #include "Version.h"
 
@@ -89,6 +89,6 @@ int main(int argc, char *argv[])
         else
             QApplication::quit();
     });
-    picker.show(startupTime(startupId), token);
+    picker.show(pick::startupTime(startupId), token);
     return app.exec();
 }

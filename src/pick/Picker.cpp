@@ -1,5 +1,6 @@
 #include "Picker.h"
 
+#include "DesktopBackends.h"
 #include "ForumInTitle.h"
 #include "Notice.h"
 #include "PasteOrCopy.h"
@@ -10,7 +11,6 @@
 #include "platform/Dialogs.h"
 #include "platform/GlobalShortcut.h"
 #include "platform/FileError.h"
-#include "platform/WindowFocus.h"
 #include "services/Services.h"
 #include "store/CannedFile.h"
 
@@ -22,7 +22,7 @@
 
 Picker::Picker(Services &services, Dialogs &dialogs, QObject *parent)
     : QObject(parent), m_services(services), m_dialogs(dialogs),
-      m_session(sessionKind(QProcessEnvironment::systemEnvironment())), m_paster(makePaster(m_session)),
+      m_session(sessionKind(QProcessEnvironment::systemEnvironment())), m_paster(pick::makePaster(m_session)),
       m_recent(std::make_unique<RecentUse>(services.paths().stateFolder)),
       m_popup(std::make_unique<PickerPopup>(services.findIndex(), services.work().searching(), *m_recent,
                                             [this](const UiTextKey &key) { return text(key); })),
@@ -38,7 +38,7 @@ Picker::~Picker() = default;
 
 void Picker::followShortcut()
 {
-    m_shortcut = makeGlobalShortcut(m_session);
+    m_shortcut = pick::makeGlobalShortcut(m_session, text(uitext::PickTitre));
     connect(m_shortcut.get(), &GlobalShortcut::activated, this, [this](quint32 timestamp, const QString &token) {
         // The shortcut again closes the popup, as Escape does.
         if (isShown())
@@ -66,7 +66,7 @@ void Picker::show(quint32 timestamp, const QString &token)
     const QString frontForum = m_target ? pick::forumInTitle(m_target->title, m_services.store().forums()) : QString();
     m_popup->ApplyUITexts();
     m_popup->popUp(frontForum);
-    takeFocus(m_popup.get(), timestamp, token);
+    pick::takeFocus(m_popup.get(), m_session, timestamp, token);
 }
 
 void Picker::picked(const store::CannedFile &file, bool paste)

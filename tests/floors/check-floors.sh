@@ -24,7 +24,8 @@ declare -A allowed=(
 )
 # library target: its folder.
 declare -A folder_of=(
-    [tq_codec]=platform [tq_platform]=platform [tq_x11]=platform [tq_render]=render [tq_store]=store
+    [tq_codec]=platform [tq_platform]=platform [tq_x11]=platform [tq_portal]=platform [tq_render]=render
+    [tq_store]=store
     [tq_find]=find [tq_bbcode]=bbcode [tq_editor]=editor [tq_prompt]=prompt
     [tq_i18n]=i18n [tq_spell]=spell [tq_fields]=fields [tq_services]=services [tq_pick]=pick [tq_ui]=app
 )
