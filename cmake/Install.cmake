@@ -11,7 +11,7 @@
 # The folder names are fixed, not GNUInstallDirs' cache entries: the program
 # looks for its language file in bin/../share/tessaloquin/.
 
-install(TARGETS tessaloquin tessaloquin-render RUNTIME DESTINATION bin COMPONENT application)
+install(TARGETS tessaloquin tessaloquin-render tessaloquin-pick RUNTIME DESTINATION bin COMPONENT application)
 install(FILES data/langues.ini DESTINATION share/tessaloquin COMPONENT application)
 
 # Compressed into the build folder with no time stamp inside, as manual pages
@@ -27,12 +27,13 @@ function(tq_gzip source output_variable)
     set(${output_variable} ${output} PARENT_SCOPE)
 endfunction()
 
-foreach(page tessaloquin.1 tessaloquin-render.1)
+foreach(page tessaloquin.1 tessaloquin-render.1 tessaloquin-pick.1)
     tq_gzip(${PROJECT_SOURCE_DIR}/data/man/${page} manual_page)
     install(FILES ${manual_page} DESTINATION share/man/man1 COMPONENT application)
 endforeach()
 
-install(TARGETS tessaloquin tessaloquin-render RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+install(TARGETS tessaloquin tessaloquin-render tessaloquin-pick RUNTIME DESTINATION . COMPONENT portable
+        EXCLUDE_FROM_ALL)
 install(FILES data/langues.ini DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 
 # The menu entry, icons and metainfo of one layout, placed at install time.

@@ -2,7 +2,6 @@
 
 #include "pick/DesktopBackends.h"
 #include "pick/Picker.h"
-
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SingleInstance.h"

@@ -34,7 +34,7 @@ done
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 app_id=org.tessaloquin.Tessaloquin
-for file in usr/bin/tessaloquin usr/bin/tessaloquin-render usr/share/tessaloquin/langues.ini \
+for file in usr/bin/tessaloquin usr/bin/tessaloquin-render usr/bin/tessaloquin-pick usr/share/tessaloquin/langues.ini \
             "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
             "usr/share/icons/hicolor/48x48/apps/$app_id.png" usr/share/doc/tessaloquin/copyright; do
     test -s "$root/$file" || fail "missing from the package: $file"

@@ -29,11 +29,12 @@ check_desktop_files() {
 # The standard tree, and nothing for the installing user.
 prefix="$scratch/prefix"
 XDG_DATA_HOME="$scratch/user" HOME="$scratch/home" cmake --install "$build" --prefix "$prefix" >/dev/null
-expected=(bin/tessaloquin bin/tessaloquin-render share/tessaloquin/langues.ini
+expected=(bin/tessaloquin bin/tessaloquin-render bin/tessaloquin-pick share/tessaloquin/langues.ini
           "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
           "share/icons/hicolor/scalable/apps/$app_id.svg"
           share/doc/tessaloquin/copyright share/doc/tessaloquin/changelog.gz
-          share/man/man1/tessaloquin.1.gz share/man/man1/tessaloquin-render.1.gz)
+          share/man/man1/tessaloquin.1.gz share/man/man1/tessaloquin-render.1.gz
+          share/man/man1/tessaloquin-pick.1.gz)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png"); done
 tree="$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)"
 wanted="$(printf '%s\n' "${expected[@]}" | sort)"
@@ -45,7 +46,7 @@ check_desktop_files "$prefix/share" tessaloquin
 # The portable folder, added to the installing user's menu.
 folder="$scratch/Tessaloquin"
 XDG_DATA_HOME="$scratch/user" cmake --install "$build" --component portable --prefix "$folder" >/dev/null
-[ "$(cd "$folder" && ls -A)" == $'langues.ini\ntessaloquin\ntessaloquin-render' ] ||
+[ "$(cd "$folder" && ls -A)" == $'langues.ini\ntessaloquin\ntessaloquin-pick\ntessaloquin-render' ] ||
     fail "portable folder holds: $(ls -A "$folder")"
 check_desktop_files "$scratch/user" "\"$(realpath "$folder")/tessaloquin\""
 grep -qxF "Path=$(realpath "$folder")" "$scratch/user/applications/$app_id.desktop" ||
