@@ -88,13 +88,23 @@ void X11GlobalShortcut::readEvents()
 {
     xcb_connection_t *c = connection_->get();
     while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
-        if ((event->response_type & 0x7f) == XCB_KEY_PRESS && grabbed_) {
-            const auto *press = reinterpret_cast<xcb_key_press_event_t *>(event);
-            quint16 locks = 0;
-            for (quint16 lock : locks_)
-                locks |= lock;
-            if (press->detail == grabbed_->keycode && (press->state & 0xff & ~locks) == grabbed_->modifiers)
-                emit activated(press->time, QString());
+        const uint8_t type = event->response_type & 0x7f;
+        const auto *key = reinterpret_cast<xcb_key_press_event_t *>(event);
+        if ((type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) && grabbed_ && key->detail == grabbed_->keycode) {
+            if (type == XCB_KEY_RELEASE) {
+                keyHeld_ = false;
+                lastRelease_ = key->time;
+            } else {
+                // A key held down repeats: as presses alone, or as a release
+                // and a press at the same time. Only the first one counts.
+                const bool repeated = keyHeld_ || key->time == lastRelease_;
+                keyHeld_ = true;
+                quint16 locks = 0;
+                for (quint16 lock : locks_)
+                    locks |= lock;
+                if (!repeated && (key->state & 0xff & ~locks) == grabbed_->modifiers)
+                    emit activated(key->time, QString());
+            }
         }
         std::free(event);
     }

@@ -38,4 +38,7 @@ private:
     QSocketNotifier *notifier_ = nullptr;
     std::unique_ptr<X11KeyPress> grabbed_;
     std::vector<quint16> locks_;
+    // The grabbed key is down; the time it was last let go.
+    bool keyHeld_ = false;
+    quint32 lastRelease_ = 0;
 };
