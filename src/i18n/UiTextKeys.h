@@ -137,7 +137,7 @@ struct UiTextKey {
     X(RaccourciAide, "RaccourciAide",                                                         \
       "Press the keys that open the quick picker from any window.")                           \
     X(RaccourciRefuse, "RaccourciRefuse",                                                     \
-      "The desktop did not give Tessaloquin the shortcut %1 (%2). Bind the command "          \
+      "The desktop did not give Tessaloquin the shortcut %1. Bind the command "               \
       "tessaloquin-pick to a key in your desktop's keyboard settings instead.")               \
     X(CopieCollez, "CopieCollez", "Copied: paste with Ctrl+V")                                \
     X(TexteDisparu, "TexteDisparu", "\"%1\" is no longer in the store: nothing was pasted.") \

@@ -31,7 +31,10 @@ Picker::Picker(Services &services, Dialogs &dialogs, QObject *parent)
     connect(m_popup.get(), &PickerPopup::picked, this, [this](const store::CannedFile &file, PasteOrCopy use) {
         picked(file, use == PasteOrCopy::Paste);
     });
-    connect(m_popup.get(), &PickerPopup::cancelled, this, [this] { emit finished(false); });
+    connect(m_popup.get(), &PickerPopup::cancelled, this, [this] {
+        m_paster->giveFocusBack(m_target, m_timestamp);
+        emit finished(false);
+    });
 }
 
 Picker::~Picker() = default;
@@ -72,6 +75,7 @@ void Picker::show(quint32 timestamp, const QString &token)
 void Picker::picked(const store::CannedFile &file, bool paste)
 {
     if (!copy(file)) {
+        m_paster->giveFocusBack(m_target, m_timestamp);
         emit finished(false);
         return;
     }
@@ -133,9 +137,11 @@ void Picker::shortcutRefused(const QString &reason)
     if (settings.read(setting::PickShortcutRefused) == keys)
         return;
     settings.write(setting::PickShortcutRefused, keys);
+    // The desktop's reason is for whoever reads the log: it is not in the
+    // interface language.
+    qWarning().noquote() << "the desktop refused the shortcut" << keys << ":" << reason;
     m_dialogs.showMessage(nullptr, text(uitext::RaccourciRefuse)
-                                       .arg(QKeySequence(m_services.pickShortcut()).toString(QKeySequence::NativeText),
-                                            reason));
+                                       .arg(QKeySequence(m_services.pickShortcut()).toString(QKeySequence::NativeText)));
 }
 
 QString Picker::text(const UiTextKey &key) const

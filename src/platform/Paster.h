@@ -28,6 +28,9 @@ public:
     virtual ~Paster() = default;
     // The window with the focus now; none where the desktop does not tell.
     virtual std::optional<TargetWindow> activeWindow() = 0;
+    // Gives `target` the focus back, after a pick that pastes nothing (none:
+    // the focus goes where the desktop puts it).
+    virtual void giveFocusBack(const std::optional<TargetWindow> &target, quint32 timestamp) = 0;
     // Gives `target` the focus back (none: the focus stays where the desktop
     // puts it) and sends it the paste key. `timestamp` is the X server time
     // of the shortcut's press, 0 when unknown.

@@ -14,6 +14,8 @@ public:
     explicit WaylandPaster(QString keySender = QStringLiteral("wtype"), int timeoutMs = 5000);
 
     std::optional<TargetWindow> activeWindow() override;
+    // The compositor gives the focus back by itself.
+    void giveFocusBack(const std::optional<TargetWindow> &, quint32) override {}
     Outcome paste(const std::optional<TargetWindow> &target, quint32 timestamp) override;
 
 private:

@@ -132,6 +132,12 @@ bool X11Paster::exists(quint32 window) const
     return attributes != nullptr;
 }
 
+void X11Paster::giveFocusBack(const std::optional<TargetWindow> &target, quint32 timestamp)
+{
+    if (target && exists(quint32(target->id)))
+        giveFocus(quint32(target->id), timestamp);
+}
+
 bool X11Paster::giveFocus(quint32 window, quint32 timestamp) const
 {
     const xcb_atom_t activeAtom = connection_->atom("_NET_ACTIVE_WINDOW");

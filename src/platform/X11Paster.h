@@ -18,6 +18,7 @@ public:
     ~X11Paster() override;
 
     std::optional<TargetWindow> activeWindow() override;
+    void giveFocusBack(const std::optional<TargetWindow> &target, quint32 timestamp) override;
     // Waits a moment, bounded, for the focus to come back and for the
     // modifier keys to be let go.
     Outcome paste(const std::optional<TargetWindow> &target, quint32 timestamp) override;
