@@ -54,11 +54,12 @@ private:
 
 void activateWithToken(QWidget *window, const QString &token)
 {
-    window->show();
-    QWindow *handle = window->windowHandle();
-    if (handle->isExposed()) {
+    if (window->isVisible()) {
         activateNow(window, token);
         return;
     }
-    handle->installEventFilter(new ActivateWhenExposed(window, token, handle));
+    // Not isExposed(): Qt 6.4 on Wayland reports a window shown again as
+    // exposed before the compositor has even configured its new surface.
+    window->show();
+    window->windowHandle()->installEventFilter(new ActivateWhenExposed(window, token, window->windowHandle()));
 }
