@@ -3,17 +3,12 @@
 # first day, then checks what it left on disk.
 build="$1"
 source "$(dirname "$0")/scratch.sh"
+source "$(dirname "$0")/xserver.sh"
 
-# A private X server with a window manager.
-for n in $(seq 90 130); do [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }; done
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & pids+=($!)
+start_x_server
 # Ж gets a key of its own: typed through a key remapped for the moment, it is
 # lost when the program, busy, reads the key after the mapping is undone.
 xmodmap -e "keycode 254 = Cyrillic_ZHE"
-sleep 1
 
 program="$work/Tessaloquin"
 mkdir -p "$program"

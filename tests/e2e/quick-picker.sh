@@ -6,13 +6,9 @@
 build="$1"
 target_program="$2"
 source "$(dirname "$0")/scratch.sh"
+source "$(dirname "$0")/xserver.sh"
 
-for n in $(seq 131 170); do [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }; done
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & pids+=($!)
-sleep 1
+start_x_server
 
 # A portable program folder with a small store, the forum remembered.
 program="$work/Tessaloquin"

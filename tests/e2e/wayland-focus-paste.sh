@@ -6,34 +6,12 @@
 probe="$1"
 token_tool="$2"
 source "$(dirname "$0")/scratch.sh"
+source "$(dirname "$0")/sway.sh"
 
-chmod 711 "$work"
-runtime="$work/runtime"
-mkdir -m 700 "$runtime"
 # New windows titled "probe" are not given the focus when they appear: only an
 # activation request can give it them, and sway grants the requests it trusts.
-printf '%s\n' 'focus_on_window_activation focus' 'no_focus [title="^probe$"]' >"$runtime/config"
-chown -R nobody: "$runtime"
-setpriv --reuid=nobody --regid=nogroup --clear-groups -- \
-    env -i HOME="$runtime" XDG_RUNTIME_DIR="$runtime" PATH="$PATH" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
-    WLR_RENDERER=pixman sway -c "$runtime/config" -d >"$work/sway.log" 2>&1 & pids+=($!)
+start_sway 'focus_on_window_activation focus' 'no_focus [title="^probe$"]'
 
-# The clients run as root, which may reach the user's sockets.
-export XDG_RUNTIME_DIR="$runtime"
-for _ in $(seq 300); do
-    socket=$(find "$runtime" -maxdepth 1 -name 'wayland-*' -type s | head -n 1)
-    SWAYSOCK=$(find "$runtime" -maxdepth 1 -name 'sway-ipc.*.sock' -type s | head -n 1)
-    [ -n "$socket" ] && [ -n "$SWAYSOCK" ] && break
-    sleep 0.1
-done
-[ -n "$socket" ] && [ -n "$SWAYSOCK" ] || fail "sway did not start: $(tail -n 20 "$work/sway.log")"
-export WAYLAND_DISPLAY="${socket##*/}" SWAYSOCK
-# The keyboard of a real seat: without one, a client only binds a keyboard
-# when wtype's appears, and the keys wtype sends at once are lost. This one
-# sleeps for an hour and types nothing.
-wtype -s 3600000 -m ctrl & pids+=($!)
-
-focused() { swaymsg -t get_tree | jq -r '[.. | objects | select(.focused == true) | .name] | first // ""'; }
 shows() { swaymsg -t get_tree | jq -e --arg title "$1" '[.. | objects | select(.type == "con" and .name == $title)] | length > 0' >/dev/null; }
 # Waits up to 30 s for a condition, failing with the message given.
 wait_until() {
@@ -46,7 +24,6 @@ wait_until() {
     done
     fail "$message"
 }
-focus_is() { [ "$(focused)" = "$1" ]; }
 said() { grep -qxF -- "$1" "$work/program.log"; }
 
 mkfifo "$work/commands"

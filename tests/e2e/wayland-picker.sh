@@ -6,32 +6,12 @@
 build="$1"
 target_program="$2"
 source "$(dirname "$0")/scratch.sh"
+source "$(dirname "$0")/sway.sh"
 
-chmod 711 "$work"
-runtime="$work/runtime"
-mkdir -m 700 "$runtime"
-printf '%s\n' 'focus_on_window_activation focus' >"$runtime/config"
-chown -R nobody: "$runtime"
-setpriv --reuid=nobody --regid=nogroup --clear-groups -- \
-    env -i HOME="$runtime" XDG_RUNTIME_DIR="$runtime" PATH="$PATH" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
-    WLR_RENDERER=pixman sway -c "$runtime/config" -d >"$work/sway.log" 2>&1 & pids+=($!)
-
-export XDG_RUNTIME_DIR="$runtime"
-for _ in $(seq 300); do
-    socket=$(find "$runtime" -maxdepth 1 -name 'wayland-*' -type s | head -n 1)
-    SWAYSOCK=$(find "$runtime" -maxdepth 1 -name 'sway-ipc.*.sock' -type s | head -n 1)
-    [ -n "$socket" ] && [ -n "$SWAYSOCK" ] && break
-    sleep 0.1
-done
-[ -n "$socket" ] && [ -n "$SWAYSOCK" ] || fail "sway did not start: $(tail -n 20 "$work/sway.log")"
-export WAYLAND_DISPLAY="${socket##*/}" SWAYSOCK XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland
-export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
+start_sway 'focus_on_window_activation focus'
+export XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 unset DISPLAY
-# The keyboard of a real seat: without one, a client only binds a keyboard
-# when wtype's appears, and keys sent at once are lost. It types nothing.
-wtype -s 3600000 -m ctrl & pids+=($!)
 
-focused() { swaymsg -t get_tree | jq -r '[.. | objects | select(.focused == true) | .name] | first // ""'; }
 wait_until() {
     local message="$1"
     shift
@@ -41,7 +21,6 @@ wait_until() {
     done
     fail "$message"
 }
-focus_is() { [ "$(focused)" = "$1" ]; }
 holds() { [ -f "$1" ] && [ "$(cat "$1")" = "$2" ]; }
 
 program="$work/Tessaloquin"

@@ -1,0 +1,11 @@
+# Sourced after scratch.sh: start_x_server starts a private X server with a
+# window manager, and points DISPLAY at it.
+start_x_server() {
+    local display=""
+    for n in $(seq 90 170); do [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }; done
+    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+    export DISPLAY="$display"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    openbox >/dev/null 2>&1 & pids+=($!)
+    sleep 1
+}
