@@ -16,14 +16,6 @@ cp "$build/tessaloquin" "$build/langues.ini" "$program/"
 home="$work/home"; mkdir -p "$home/Bureau"
 HOME="$home" USERPROFILE="" "$program/tessaloquin" >"$work/program.log" 2>&1 & pids+=($!)
 
-# Waits for a window whose title matches, and gives its id.
-window() {
-    for _ in $(seq 100); do
-        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" && [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.1
-    done
-    fail "no window named '$1'"
-}
 # Clicks at a point of the main window's client area.
 click() { xdotool mousemove --window "$main" "$1" "$2" click "${3:-1}"; sleep 0.4; }
 key() { xdotool key --delay 60 "$@"; sleep 0.4; }

@@ -22,13 +22,6 @@ printf '[Tessaloquin]\r\nLangue=Support\r\nLangue2=Fran\xe7ais\r\n' > "$program/
 export XDG_STATE_HOME="$work/state"
 store_before="$(cd "$store" && find . -type f -exec md5sum {} + | sort)"
 
-window() {
-    for _ in $(seq 150); do
-        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" && [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.1
-    done
-    fail "no window named '$1'"
-}
 no_window() {
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0

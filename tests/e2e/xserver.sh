@@ -9,3 +9,12 @@ start_x_server() {
     openbox >/dev/null 2>&1 & pids+=($!)
     sleep 1
 }
+
+# Waits for a shown window whose title matches, and gives its id.
+window() {
+    for _ in $(seq 150); do
+        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" && [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.1
+    done
+    fail "no window named '$1'"
+}
