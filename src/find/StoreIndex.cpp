@@ -102,12 +102,13 @@ void StoreIndex::startNext()
     m_runningScope = reading.scope;
     m_writtenWhileReading.clear();
     m_stop = std::make_shared<std::atomic<bool>>(false);
+    m_listed = std::make_shared<std::atomic<qsizetype>>(0);
     // The stamps of a whole store take a while to gather: not on this thread.
     m_reading.setFuture(QtConcurrent::run(
-        &m_readers, [root = m_root, reading, stop = m_stop, base = m_index, pool = &m_readers] {
+        &m_readers, [root = m_root, reading, stop = m_stop, listed = m_listed, base = m_index, pool = &m_readers] {
             const storereading::KnownStamps known =
                 reading.fresh ? storereading::KnownStamps() : base->stamps(reading.scope);
-            IndexUpdate update = storereading::read(root, reading.scope, known, *stop, *pool);
+            IndexUpdate update = storereading::read(root, reading.scope, known, *stop, *pool, listed.get());
             return stop->load() ? nullptr : std::make_shared<const TextIndex>(base->updated(std::move(update)));
         }));
 }

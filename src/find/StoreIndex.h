@@ -41,6 +41,8 @@ public:
     // True once the whole store has been read.
     bool isReady() const { return m_ready; }
     bool isReading() const { return m_running || !m_waiting.empty(); }
+    // The files the reading under way has listed so far.
+    qsizetype filesBeingRead() const { return m_running ? m_listed->load(std::memory_order_relaxed) : 0; }
     qsizetype unreadableFiles() const { return m_index->unreadableCount(); }
     // With a trailing "/".
     QString storeRoot() const { return m_root; }
@@ -79,6 +81,7 @@ private:
     bool m_running = false;
     IndexScope m_runningScope;
     std::shared_ptr<std::atomic<bool>> m_stop;
+    std::shared_ptr<std::atomic<qsizetype>> m_listed = std::make_shared<std::atomic<qsizetype>>(0);
     // Texts the program wrote while a reading ran: the reading started from
     // the index without them, and may have found the files as they were.
     std::vector<WrittenText> m_writtenWhileReading;

@@ -70,7 +70,7 @@ constexpr qsizetype kFilesPerRun = 64;
 } // namespace
 
 IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps &known,
-                 const std::atomic<bool> &stop, QThreadPool &pool)
+                 const std::atomic<bool> &stop, QThreadPool &pool, std::atomic<qsizetype> *listed)
 {
     IndexUpdate update{scope, {}, {}};
     const QStringList forumNames =
@@ -80,8 +80,11 @@ IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps
         forums[i].forum = forumNames[qsizetype(i)];
     // Every core lists and reads: most of the time goes to the system.
     QtConcurrent::blockingMap(&pool, forums, [&](ForumReading &forum) {
-        if (!stop.load(std::memory_order_relaxed))
-            forum.list(root, scope, known);
+        if (stop.load(std::memory_order_relaxed))
+            return;
+        forum.list(root, scope, known);
+        if (listed)
+            listed->fetch_add(qsizetype(forum.files.size()), std::memory_order_relaxed);
     });
     std::vector<FileRun> runs;
     for (ForumReading &forum : forums)

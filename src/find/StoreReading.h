@@ -19,7 +19,8 @@ using KnownStamps = QHash<QString, FileStamp>;
 // editor would not open count as unreadable. A file whose stamp is in `known`
 // unchanged is not read again. Stops early when `stop` is set; what it gives then is
 // incomplete. The files are read in the threads of `pool`.
+// `listed` counts the files listed so far, for whoever shows the progress.
 IndexUpdate read(const QString &root, const IndexScope &scope, const KnownStamps &known,
-                 const std::atomic<bool> &stop, QThreadPool &pool);
+                 const std::atomic<bool> &stop, QThreadPool &pool, std::atomic<qsizetype> *listed = nullptr);
 
 } // namespace storereading

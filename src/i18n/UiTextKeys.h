@@ -140,6 +140,7 @@ struct UiTextKey {
       "The desktop did not give Tessaloquin the shortcut %1. Bind the command "               \
       "tessaloquin-pick to a key in your desktop's keyboard settings instead.")               \
     X(CopieCollez, "CopieCollez", "Copied: paste with Ctrl+V")                                \
+    X(PickLecture, "PickLecture", "Reading %1 texts\u2026")                                   \
     X(TexteDisparu, "TexteDisparu", "\"%1\" is no longer in the store: nothing was pasted.") \
     X(CibleFermee, "CibleFermee",                                                             \
       "The window you were typing in has closed: the text is on the clipboard.")              \

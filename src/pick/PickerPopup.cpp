@@ -14,12 +14,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kLinesPerRow = 2;
 constexpr int kWidthInCharacters = 80;
+constexpr int kReadingShownEveryMs = 250;
 
 // A text of the language file with "%1" in it, filled with `value`.
 QString filled(const QString &text, const QString &value)
@@ -32,8 +34,15 @@ QString filled(const QString &text, const QString &value)
 PickerPopup::PickerPopup(StoreIndex &index, QThreadPool &searching, const RecentUse &recent, TextLookup lookup,
                          QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_index(index), m_recent(recent), m_lookup(std::move(lookup)), m_model(new PickModel(index, searching, this))
+      m_index(index), m_recent(recent), m_lookup(std::move(lookup)), m_model(new PickModel(index, searching, this)),
+      m_readingShown(new QTimer(this))
 {
+    m_readingShown->setSingleShot(true);
+    m_readingShown->setInterval(kReadingShownEveryMs);
+    connect(m_readingShown, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            showStatus();
+    });
     setObjectName(QStringLiteral("PickerPopup"));
     searchField = new QLineEdit(this);
     searchField->setObjectName(QStringLiteral("searchField"));
@@ -157,8 +166,13 @@ void PickerPopup::showRows()
 void PickerPopup::showStatus()
 {
     QString status;
-    if (!m_index.isReady())
-        status = LocalText(uitext::ChercherLecture);
+    if (!m_index.isReady()) {
+        const qsizetype listed = m_index.filesBeingRead();
+        status = listed > 0 ? filled(LocalText(uitext::PickLecture), QString::number(listed))
+                            : LocalText(uitext::ChercherLecture);
+        // The count grows while the store is read; the rows come when it ends.
+        m_readingShown->start();
+    }
     else if (!m_model->query().isEmpty() && m_model->rows()->rowCount() == 0)
         status = LocalText(uitext::PickAucun);
     statusLine->setText(status);

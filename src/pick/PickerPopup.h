@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QThreadPool;
+class QTimer;
 class RecentUse;
 class StoreIndex;
 
@@ -69,6 +70,8 @@ private:
     const RecentUse &m_recent;
     TextLookup m_lookup;
     PickModel *m_model = nullptr;
+    // Shows the count of texts read anew while the store is read.
+    QTimer *m_readingShown = nullptr;
     QString m_frontForum;
     // Between popUp() and the pick or the cancel: a popup closes once.
     bool m_open = false;
