@@ -16,9 +16,20 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+#include <utility>
 #include <QDebug>
 #include <QKeySequence>
 #include <QProcessEnvironment>
+
+namespace {
+
+constexpr int kLongestFocusWaitMs = 1000;
+
+} // namespace
 
 Picker::Picker(Services &services, Dialogs &dialogs, QObject *parent)
     : QObject(parent), m_services(services), m_dialogs(dialogs),
@@ -86,8 +97,41 @@ void Picker::picked(const store::CannedFile &file, bool paste)
         qWarning().noquote() << "the texts used last could not be written:" << error.message();
     }
     if (paste)
+        pasteOnceThePopupHasGone();
+    else
+        emit finished(true);
+}
+
+void Picker::pasteOnceThePopupHasGone()
+{
+    // The desktop moves the keyboard focus off the hidden popup in its own
+    // time; keys sent before would go to it, not to the window they are for.
+    const auto popupHasTheFocus = [this] {
+        const QWindow *focused = QGuiApplication::focusWindow();
+        return focused && focused == m_popup->windowHandle();
+    };
+    const auto paste = [this] {
         tellPasteOutcome(m_paster->paste(m_target, m_timestamp));
-    emit finished(true);
+        emit finished(true);
+    };
+    if (!popupHasTheFocus()) {
+        paste();
+        return;
+    }
+    // Ends the wait, whichever of the two comes first.
+    auto *waiting = new QObject(this);
+    const auto once = [waiting, paste, done = std::make_shared<bool>(false)] {
+        if (std::exchange(*done, true))
+            return;
+        waiting->deleteLater();
+        paste();
+    };
+    connect(qApp, &QGuiApplication::focusWindowChanged, waiting, [popupHasTheFocus, once] {
+        if (!popupHasTheFocus())
+            once();
+    });
+    // A desktop that never says: the paste goes ahead all the same.
+    QTimer::singleShot(kLongestFocusWaitMs, waiting, once);
 }
 
 bool Picker::copy(const store::CannedFile &file)

@@ -47,6 +47,7 @@ signals:
 private:
     void picked(const store::CannedFile &file, bool paste);
     bool copy(const store::CannedFile &file);
+    void pasteOnceThePopupHasGone();
     void tellPasteOutcome(Paster::Outcome outcome);
     void shortcutRefused(const QString &reason);
     QString text(const UiTextKey &key) const;

@@ -46,7 +46,8 @@ int main(void)
         fprintf(stderr, "activation-token: no Wayland display\n");
         return 1;
     }
-    wl_registry_add_listener(wl_display_get_registry(display), &registry_listener, NULL);
+    struct wl_registry *registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &registry_listener, NULL);
     wl_display_roundtrip(display);
     if (!activation) {
         fprintf(stderr, "activation-token: the compositor has no xdg_activation_v1\n");
@@ -61,6 +62,9 @@ int main(void)
         return 1;
     puts(token);
     free(token);
+    xdg_activation_token_v1_destroy(request);
+    xdg_activation_v1_destroy(activation);
+    wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return 0;
 }

@@ -7,6 +7,7 @@ probe="$1"
 token_tool="$2"
 source "$(dirname "$0")/scratch.sh"
 source "$(dirname "$0")/sway.sh"
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/wayland-leaks.supp"
 
 # New windows titled "probe" are not given the focus when they appear: only an
 # activation request can give it them, and sway grants the requests it trusts.

@@ -7,6 +7,7 @@ build="$1"
 target_program="$2"
 source "$(dirname "$0")/scratch.sh"
 source "$(dirname "$0")/sway.sh"
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/wayland-leaks.supp"
 
 start_sway 'focus_on_window_activation focus'
 export XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
@@ -33,7 +34,11 @@ export XDG_STATE_HOME="$work/state"
 "$target_program" line "cible" "$work/target" >/dev/null 2>&1 & pids+=($!)
 wait_until "the target did not take the focus (focus: '$(focused)')" focus_is cible
 
-"$program/tessaloquin-pick" >"$work/program.log" 2>&1 & pick_pid=$!; pids+=($pick_pid)
+# Qt 6.4's Wayland plugin never frees the clipboard's data source, and the
+# text that hangs from it, once another program takes the clipboard; the
+# same command's own leaks are looked for on X11 (quick-picker.sh).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$program/tessaloquin-pick" >"$work/program.log" 2>&1 & pick_pid=$!; pids+=($pick_pid)
 wait_until "the picker did not take the focus (focus: '$(focused)')" focus_is "Coller un Canned Speech"
 wtype "regles"
 sleep 0.5
