@@ -65,15 +65,17 @@ void makeStore(const fs::path &folder, int texts)
     }
 }
 
-void makeProgramFolder(const fs::path &folder, const fs::path &program, const fs::path &languageFile,
+void makeProgramFolder(const fs::path &folder, const std::vector<fs::path> &programs, const fs::path &languageFile,
                        const fs::path &store)
 {
     fs::create_directories(folder);
-    const fs::path copy = folder / program.filename();
-    std::error_code linkError;
-    fs::create_hard_link(program, copy, linkError);
-    if (linkError)
-        fs::copy_file(program, copy);
+    for (const fs::path &program : programs) {
+        const fs::path copy = folder / program.filename();
+        std::error_code linkError;
+        fs::create_hard_link(program, copy, linkError);
+        if (linkError)
+            fs::copy_file(program, copy);
+    }
     fs::copy_file(languageFile, folder / "langues.ini");
     writeFile(folder / "configuration.ini", "[Tessaloquin]\r\nCanneds=" + store.string() + "/\r\nLangue=" + kForum
                                                 + "\r\nLangue2=English\r\n");
