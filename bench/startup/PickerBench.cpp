@@ -19,10 +19,8 @@
 #include "XServer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
@@ -78,14 +76,6 @@ Options parse(int argc, char **argv)
     if (options.presses < 1 || options.pairs < 1 || options.runningTexts < 1 || options.commandTexts < 1)
         throw std::invalid_argument(kUsage);
     return options;
-}
-
-fs::path makeWorkFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "tq-picker-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
-    return pattern;
 }
 
 double millisecondsSince(Clock::time_point start)
@@ -272,7 +262,7 @@ int main(int argc, char **argv)
         desktop.waitForWindowManager(Clock::now() + kRunLimit);
         FakeKeyboard keyboard(server.display());
 
-        work = makeWorkFolder();
+        work = startupfolders::makeWorkFolder("tq-picker");
         // An X11 session whatever this one is: the picker chooses its
         // desktop back end from the session, not from Qt's platform.
         const std::vector<std::string> environment =

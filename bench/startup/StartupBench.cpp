@@ -11,9 +11,7 @@
 #include "TimedRun.h"
 #include "XServer.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
@@ -58,14 +56,6 @@ Options parse(int argc, char **argv)
     if (options.pairs < 1 || options.texts < 1)
         throw std::invalid_argument(kUsage);
     return options;
-}
-
-fs::path makeWorkFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "tq-startup-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
-    return pattern;
 }
 
 RunFigures runOnce(Desktop &desktop, const fs::path &program, const std::vector<std::string> &environment,
@@ -116,7 +106,7 @@ int main(int argc, char **argv)
         server.startWindowManager();
         desktop.waitForWindowManager(Clock::now() + kRunLimit);
 
-        work = makeWorkFolder();
+        work = startupfolders::makeWorkFolder("tq-startup");
         Runner runner(desktop, options, work,
                       environmentWith({"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"}, {"WAYLAND_DISPLAY"}));
         std::vector<StoreRuns> results;

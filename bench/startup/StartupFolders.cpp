@@ -1,6 +1,9 @@
 #include "StartupFolders.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -48,6 +51,14 @@ std::string numbered(const char *pattern, int number)
 }
 
 } // namespace
+
+fs::path makeWorkFolder(const std::string &prefix)
+{
+    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
+    return pattern;
+}
 
 void makeStore(const fs::path &folder, int texts)
 {

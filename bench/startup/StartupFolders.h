@@ -12,6 +12,10 @@ namespace startupfolders {
 // The one forum of the benchmark's stores.
 inline constexpr const char *kForum = "Support";
 
+// A new folder for a benchmark's runs in the temporary folder, its name
+// starting with `prefix`.
+std::filesystem::path makeWorkFolder(const std::string &prefix);
+
 // A store in `folder` whose forum holds `texts` canned speeches, short texts
 // in BBCode, every seventh with a subcategory and every twenty-first with two.
 void makeStore(const std::filesystem::path &folder, int texts);
