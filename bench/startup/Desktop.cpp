@@ -33,6 +33,7 @@ Desktop::Desktop(const std::string &display)
     m_pidProperty = atom("_NET_WM_PID");
     m_windowType = atom("_NET_WM_WINDOW_TYPE");
     m_dialogType = atom("_NET_WM_WINDOW_TYPE_DIALOG");
+    m_utilityType = atom("_NET_WM_WINDOW_TYPE_UTILITY");
     m_closeWindow = atom("_NET_CLOSE_WINDOW");
     m_wmCheck = atom("_NET_SUPPORTING_WM_CHECK");
     // Every change of the managed windows, and the window manager's arrival,
@@ -77,7 +78,8 @@ Desktop::Kind Desktop::kindOf(xcb_window_t window, pid_t pid)
     if (owner.empty() || pid_t(owner.front()) != pid)
         return Kind::Other;
     const std::vector<uint32_t> types = values(window, m_windowType);
-    return std::find(types.begin(), types.end(), m_dialogType) != types.end() ? Kind::Dialog : Kind::Main;
+    const auto has = [&types](xcb_atom_t type) { return std::find(types.begin(), types.end(), type) != types.end(); };
+    return has(m_dialogType) ? Kind::Dialog : has(m_utilityType) ? Kind::Utility : Kind::Main;
 }
 
 bool Desktop::isViewable(xcb_window_t window)
@@ -115,10 +117,19 @@ void Desktop::waitForWindowManager(Clock::time_point deadline)
     }
 }
 
-xcb_window_t Desktop::waitForShownWindow(const ChildProcess &child, Clock::time_point deadline)
+xcb_window_t Desktop::waitForShownWindow(const ChildProcess &child, WindowRole role, Clock::time_point deadline)
 {
+    const xcb_window_t window = shownWindowBy(child, role, deadline);
+    if (!window)
+        throw std::runtime_error("its window did not show in time");
+    return window;
+}
+
+xcb_window_t Desktop::shownWindowBy(const ChildProcess &child, WindowRole role, Clock::time_point deadline)
+{
+    const Kind wanted = role == WindowRole::Main ? Kind::Main : Kind::Utility;
     std::vector<xcb_window_t> examined;
-    std::vector<xcb_window_t> mainWindows;
+    std::vector<xcb_window_t> candidates;
     for (;;) {
         for (const xcb_window_t window : managedWindows()) {
             if (std::find(examined.begin(), examined.end(), window) != examined.end())
@@ -126,21 +137,42 @@ xcb_window_t Desktop::waitForShownWindow(const ChildProcess &child, Clock::time_
             examined.push_back(window);
             const Kind kind = kindOf(window, child.pid());
             if (kind == Kind::Dialog)
-                throw std::runtime_error("it asked something at start-up: a dialog showed before its window");
-            if (kind == Kind::Main) {
+                throw std::runtime_error("it asked something: a dialog showed before its window");
+            if (kind == wanted) {
                 // Watched before it is asked, so that no change is missed.
-                const uint32_t mask = XCB_EVENT_MASK_VISIBILITY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                const uint32_t mask = XCB_EVENT_MASK_VISIBILITY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY
+                                    | XCB_EVENT_MASK_FOCUS_CHANGE;
                 xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
-                mainWindows.push_back(window);
+                candidates.push_back(window);
             }
         }
-        for (const xcb_window_t window : mainWindows)
+        for (const xcb_window_t window : candidates)
             if (isViewable(window))
                 return window;
         if (child.hasEnded())
             throw std::runtime_error("it ended before its window showed");
         if (!waitForNews(child.endDescriptor(), deadline))
-            throw std::runtime_error("its window did not show in time");
+            return 0;
+    }
+}
+
+void Desktop::waitForFocus(xcb_window_t window, Clock::time_point deadline)
+{
+    for (;;) {
+        const auto reply =
+            owned(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        if (reply && reply->focus == window)
+            return;
+        if (!waitForNews(-1, deadline))
+            throw std::runtime_error("its window did not take the keyboard focus");
+    }
+}
+
+void Desktop::waitForHidden(xcb_window_t window, Clock::time_point deadline)
+{
+    while (isViewable(window)) {
+        if (!waitForNews(-1, deadline))
+            throw std::runtime_error("its window stayed on the screen");
     }
 }
 

@@ -8,20 +8,16 @@
 #include "Desktop.h"
 #include "StartupFolders.h"
 #include "StartupReport.h"
+#include "TimedRun.h"
 #include "XServer.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Far beyond any start or end, so that only a program that hangs fails.
-constexpr std::chrono::seconds kLimit(60);
 
 struct Options {
     int pairs = 10;
@@ -62,42 +58,11 @@ Options parse(int argc, char **argv)
     return options;
 }
 
-fs::path makeWorkFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "tq-startup-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
-    return pattern;
-}
-
-RunFigures measuredRun(Desktop &desktop, const fs::path &program, const std::vector<std::string> &environment,
-                       const fs::path &folder)
-{
-    const auto started = Clock::now();
-    ChildProcess child({program.string()}, environment, folder.string(), (folder / "output.log").string());
-    const xcb_window_t window = desktop.waitForShownWindow(child, started + kLimit);
-    const auto shown = Clock::now();
-    desktop.askToClose(window);
-    desktop.waitForEnd(child, shown + kLimit);
-    const auto ended = Clock::now();
-    const ChildUsage usage = child.wait();
-    if (!usage.exitedNormally || usage.status != 0)
-        throw std::runtime_error((usage.exitedNormally ? "it exited with status " : "it was killed by signal ")
-                                 + std::to_string(usage.status));
-    const auto milliseconds = [](Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); };
-    return {milliseconds(shown - started), milliseconds(ended - shown), usage.cpuSeconds * 1000, usage.peakKiB};
-}
-
 RunFigures runOnce(Desktop &desktop, const fs::path &program, const std::vector<std::string> &environment,
                    const fs::path &folder)
 {
-    fs::create_directories(folder);
-    try {
-        return measuredRun(desktop, program, environment, folder);
-    } catch (const std::runtime_error &error) {
-        throw std::runtime_error(program.string() + ": " + error.what() + "; its output is in "
-                                 + (folder / "output.log").string());
-    }
+    return timedRun(desktop, program, environment, folder, WindowRole::Main,
+                    [&desktop](xcb_window_t window) { desktop.askToClose(window); });
 }
 
 // Each run of the program in a new program folder; the bare window needs only
@@ -113,7 +78,7 @@ public:
     RunFigures program(const fs::path &store)
     {
         const fs::path folder = next("program");
-        startupfolders::makeProgramFolder(folder, m_options.program, m_options.languageFile, store);
+        startupfolders::makeProgramFolder(folder, {m_options.program}, m_options.languageFile, store);
         return runOnce(m_desktop, folder / m_options.program.filename(), m_environment, folder);
     }
 
@@ -139,9 +104,9 @@ int main(int argc, char **argv)
         XServer server;
         Desktop desktop(server.display());
         server.startWindowManager();
-        desktop.waitForWindowManager(Clock::now() + kLimit);
+        desktop.waitForWindowManager(Clock::now() + kRunLimit);
 
-        work = makeWorkFolder();
+        work = startupfolders::makeWorkFolder("tq-startup");
         Runner runner(desktop, options, work,
                       environmentWith({"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"}, {"WAYLAND_DISPLAY"}));
         std::vector<StoreRuns> results;
@@ -161,7 +126,7 @@ int main(int argc, char **argv)
             }
             results.push_back(std::move(runs));
         }
-        printSummary(std::cout, results);
+        printSummary(std::cout, "tessaloquin", results);
         fs::remove_all(work);
         return 0;
     } catch (const std::invalid_argument &error) {

@@ -1,6 +1,9 @@
 #include "StartupFolders.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -49,6 +52,14 @@ std::string numbered(const char *pattern, int number)
 
 } // namespace
 
+fs::path makeWorkFolder(const std::string &prefix)
+{
+    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
+    return pattern;
+}
+
 void makeStore(const fs::path &folder, int texts)
 {
     const fs::path forum = folder / kForum;
@@ -65,15 +76,17 @@ void makeStore(const fs::path &folder, int texts)
     }
 }
 
-void makeProgramFolder(const fs::path &folder, const fs::path &program, const fs::path &languageFile,
+void makeProgramFolder(const fs::path &folder, const std::vector<fs::path> &programs, const fs::path &languageFile,
                        const fs::path &store)
 {
     fs::create_directories(folder);
-    const fs::path copy = folder / program.filename();
-    std::error_code linkError;
-    fs::create_hard_link(program, copy, linkError);
-    if (linkError)
-        fs::copy_file(program, copy);
+    for (const fs::path &program : programs) {
+        const fs::path copy = folder / program.filename();
+        std::error_code linkError;
+        fs::create_hard_link(program, copy, linkError);
+        if (linkError)
+            fs::copy_file(program, copy);
+    }
     fs::copy_file(languageFile, folder / "langues.ini");
     writeFile(folder / "configuration.ini", "[Tessaloquin]\r\nCanneds=" + store.string() + "/\r\nLangue=" + kForum
                                                 + "\r\nLangue2=English\r\n");

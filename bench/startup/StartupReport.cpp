@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <functional>
 
-namespace {
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
+
+namespace {
 
 double medianOf(const std::vector<RunFigures> &runs, const std::function<double(const RunFigures &)> &figure)
 {
@@ -44,7 +44,7 @@ void printRun(std::ostream &out, const std::string &store, const std::string &wh
         << formatted("  peak %.1f MiB\n", double(run.peakKiB) / 1024);
 }
 
-void printSummary(std::ostream &out, const std::vector<StoreRuns> &stores)
+void printSummary(std::ostream &out, const std::string &program, const std::vector<StoreRuns> &stores)
 {
     const std::vector<Measure> measures = {
         {"wall to visible", "ms", [](const RunFigures &run) { return run.visibleMs; }, true},
@@ -55,13 +55,13 @@ void printSummary(std::ostream &out, const std::vector<StoreRuns> &stores)
     for (const StoreRuns &runs : stores) {
         out << "\n" << runs.store << ": medians of " << runs.program.size() << " pairs\n";
         for (const Measure &measure : measures) {
-            const double program = medianOf(runs.program, measure.figure);
+            const double ours = medianOf(runs.program, measure.figure);
             const double bare = medianOf(runs.bare, measure.figure);
-            out << "  " << measure.name << std::string(20 - std::string(measure.name).size(), ' ')
-                << formatted("tessaloquin %8.1f ", program) << measure.unit
-                << formatted("   bare window %8.1f ", bare) << measure.unit;
+            out << "  " << measure.name << std::string(20 - std::string(measure.name).size(), ' ') << program
+                << formatted(" %8.1f ", ours) << measure.unit << formatted("   bare window %8.1f ", bare)
+                << measure.unit;
             if (measure.ratio)
-                out << formatted("   ratio %.2fx", program / bare);
+                out << formatted("   ratio %.2fx", ours / bare);
             out << "\n";
         }
     }

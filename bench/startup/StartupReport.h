@@ -21,8 +21,10 @@ struct StoreRuns {
     std::vector<RunFigures> bare;
 };
 
+double median(std::vector<double> values);
+
 // One line a run, as it comes.
 void printRun(std::ostream &out, const std::string &store, const std::string &who, int pair, const RunFigures &run);
-// For each store, the medians of both programs and the ratios program / bare
-// window, each beside the figures it is made of.
-void printSummary(std::ostream &out, const std::vector<StoreRuns> &stores);
+// For each store, the medians of `program` and of the bare window and the
+// ratios program / bare window, each beside the figures it is made of.
+void printSummary(std::ostream &out, const std::string &program, const std::vector<StoreRuns> &stores);
