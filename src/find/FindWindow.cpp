@@ -56,7 +56,8 @@ FindWindow::FindWindow(StoreIndex &index, QThreadPool &searching, TextLookup loo
     resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 30);
 
     connect(searchField, &QLineEdit::textChanged, this, &FindWindow::runSearch);
-    connect(m_search, &SearchRunner::found, this, &FindWindow::showResults);
+    connect(m_search, &SearchRunner::found, this,
+            [this](const FindQuery &query, const SearchOutcome &outcome) { showResults(query, outcome.results); });
     connect(&m_index, &StoreIndex::changed, this, &FindWindow::runSearch);
     connect(resultList, &QListView::activated, this, &FindWindow::chooseSelected);
     ApplyUITexts();

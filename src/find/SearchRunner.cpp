@@ -62,5 +62,5 @@ void SearchRunner::deliver()
     if (!finished)
         return;
     m_delivered = true;
-    emit found(finished->query, finished->outcome.results);
+    emit found(finished->query, finished->outcome);
 }

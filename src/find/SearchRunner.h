@@ -30,8 +30,8 @@ public:
     void finish();
 
 signals:
-    // The results of the latest search.
-    void found(const FindQuery &query, const SearchResults &results);
+    // The outcome of the latest search: its results, and every file found.
+    void found(const FindQuery &query, const SearchOutcome &outcome);
 
 private:
     // A search that ran to its end, kept for the next one to narrow.

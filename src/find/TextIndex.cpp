@@ -131,6 +131,36 @@ bool TextIndex::contains(const DocumentName &name) const
                        [&](qint32 slot) { return documentAt(slot).name == name; });
 }
 
+std::vector<FoundDocument> TextIndex::foundWhere(const SearchOutcome &outcome, const IndexScope &scope,
+                                                 const std::function<bool(const DocumentName &)> &keep,
+                                                 qsizetype limit) const
+{
+    std::vector<FoundDocument> kept;
+    const auto [begin, end] = rangeOf(scope);
+    for (const bool titleMatch : {true, false}) {
+        for (size_t at = begin; at < end && qsizetype(kept.size()) < limit; ++at) {
+            const qint32 slot = m_order[at];
+            if (!hasBit(outcome.found, slot) || hasBit(outcome.titled, slot) != titleMatch)
+                continue;
+            const DocumentName &name = documentAt(slot).name;
+            if (keep(name))
+                kept.push_back({name, titleMatch});
+        }
+    }
+    return kept;
+}
+
+std::optional<bool> TextIndex::foundAs(const SearchOutcome &outcome, const DocumentName &name) const
+{
+    const auto [begin, end] = rangeOf(IndexScope::canned(name.forum(), name.title()));
+    for (size_t at = begin; at < end; ++at) {
+        const qint32 slot = m_order[at];
+        if (documentAt(slot).name == name)
+            return hasBit(outcome.found, slot) ? std::optional(hasBit(outcome.titled, slot)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 SearchResults TextIndex::search(const FindQuery &query, qsizetype limit) const
 {
     const std::atomic<bool> never{false};

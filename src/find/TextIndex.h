@@ -6,6 +6,7 @@
 #include "TextBlock.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -60,6 +61,15 @@ public:
 
     qsizetype documentCount() const { return qsizetype(m_order.size()); }
     bool contains(const DocumentName &name) const;
+    // Of what `outcome` (a search of this index) found, in the find order
+    // (title matches first, then the others), those within `scope` that
+    // `keep` accepts; at most `limit`. It stops as soon as it has them.
+    std::vector<FoundDocument> foundWhere(const SearchOutcome &outcome, const IndexScope &scope,
+                                          const std::function<bool(const DocumentName &)> &keep,
+                                          qsizetype limit) const;
+    // Whether `outcome` found `name`: as a title match or not; none when
+    // it did not.
+    std::optional<bool> foundAs(const SearchOutcome &outcome, const DocumentName &name) const;
     // Files of the store left out because they could not be read.
     qsizetype unreadableCount() const { return qsizetype(m_unreadable.size()); }
 

@@ -23,9 +23,9 @@ void PickModel::search(const QString &typed)
 {
     m_typed = typed;
     const std::shared_ptr<const TextIndex> snapshot = m_index.snapshot();
-    // Every match is ranked: the forum in front may hold the last of them.
-    const qsizetype all = snapshot->documentCount();
-    m_search->start(snapshot, parseQuery(typed), all);
+    // Nothing is listed by the search itself: the rows are picked from
+    // everything it found, in the picker's order.
+    m_search->start(snapshot, parseQuery(typed), 0);
 }
 
 void PickModel::finish()
@@ -38,12 +38,13 @@ store::CannedFile PickModel::fileAt(int row) const
     return m_rows->nameAt(row);
 }
 
-void PickModel::showFound(const FindQuery &query, const SearchResults &results)
+void PickModel::showFound(const FindQuery &query, const SearchOutcome &outcome)
 {
     m_query = query;
-    std::vector<FoundDocument> shown =
-        query.isEmpty() ? pick::recentInIndex(m_recent, *m_index.snapshot(), kShownRows)
-                        : pick::rankFound(results.shown, m_recent, m_frontForum, kShownRows);
+    const std::shared_ptr<const TextIndex> index = m_index.snapshot();
+    std::vector<FoundDocument> shown = query.isEmpty()
+                                           ? pick::recentInIndex(m_recent, *index, kShownRows)
+                                           : pick::rankFound(*index, outcome, m_recent, m_frontForum, kShownRows);
     m_rows->setResults(m_index.storeRoot(), query, std::move(shown));
     emit rowsChanged();
 }

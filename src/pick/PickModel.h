@@ -42,7 +42,7 @@ signals:
     void rowsChanged();
 
 private:
-    void showFound(const FindQuery &query, const SearchResults &results);
+    void showFound(const FindQuery &query, const SearchOutcome &outcome);
 
     StoreIndex &m_index;
     SearchRunner *m_search = nullptr;

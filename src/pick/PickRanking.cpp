@@ -1,36 +1,46 @@
 #include "PickRanking.h"
 
-#include <QHash>
+#include <QSet>
 
-#include <algorithm>
-#include <climits>
-#include <tuple>
+#include <functional>
 
 namespace pick {
 
-std::vector<FoundDocument> rankFound(const std::vector<FoundDocument> &found,
+std::vector<FoundDocument> rankFound(const TextIndex &index, const SearchOutcome &outcome,
                                      const std::vector<store::CannedFile> &recent, const QString &frontForum,
                                      qsizetype limit)
 {
-    QHash<store::CannedFile, int> recency;
-    for (int i = int(recent.size()) - 1; i >= 0; --i)
-        recency.insert(recent[size_t(i)], i);
-    // Its place in the found order comes last, so equal keys keep that order.
-    using Key = std::tuple<bool, int, bool, size_t>;
-    std::vector<Key> keys;
-    keys.reserve(found.size());
-    for (size_t i = 0; i < found.size(); ++i) {
-        const FoundDocument &document = found[i];
-        keys.emplace_back(document.name.forum() != frontForum || frontForum.isEmpty(),
-                          recency.value(document.name, INT_MAX), !document.titleMatch, i);
+    const auto inFront = [&](const DocumentName &name) { return !frontForum.isEmpty() && name.forum() == frontForum; };
+    std::vector<FoundDocument> recentFound;
+    QSet<store::CannedFile> recentSet;
+    for (const store::CannedFile &file : recent) {
+        if (const std::optional<bool> titleMatch = index.foundAs(outcome, file)) {
+            recentFound.push_back({file, *titleMatch});
+            recentSet.insert(file);
+        }
     }
-    // A search may find the whole store; only the first rows are shown.
-    const size_t shown = std::min(keys.size(), size_t(std::max<qsizetype>(limit, 0)));
-    std::partial_sort(keys.begin(), keys.begin() + qsizetype(shown), keys.end());
+
     std::vector<FoundDocument> ranked;
-    ranked.reserve(shown);
-    for (size_t i = 0; i < shown; ++i)
-        ranked.push_back(found[std::get<3>(keys[i])]);
+    const auto room = [&] { return limit - qsizetype(ranked.size()); };
+    const auto addRecent = [&](bool front) {
+        for (const FoundDocument &document : recentFound)
+            if (inFront(document.name) == front && room() > 0)
+                ranked.push_back(document);
+    };
+    // Asked for as many more as the recent texts, which come apart.
+    const auto addFound = [&](const IndexScope &scope, const std::function<bool(const DocumentName &)> &keep) {
+        if (room() <= 0)
+            return;
+        for (FoundDocument &document : index.foundWhere(outcome, scope, keep, room() + qsizetype(recentSet.size())))
+            if (!recentSet.contains(document.name) && room() > 0)
+                ranked.push_back(std::move(document));
+    };
+    if (!frontForum.isEmpty()) {
+        addRecent(true);
+        addFound(IndexScope::forumFolder(frontForum), [](const DocumentName &) { return true; });
+    }
+    addRecent(false);
+    addFound(IndexScope::wholeStore(), [&](const DocumentName &name) { return !inFront(name); });
     return ranked;
 }
 

@@ -9,11 +9,11 @@
 
 namespace pick {
 
-// The picker's order of what a search found (in the find window's order):
-// the texts of `frontForum` first; within them and within the rest, those in
-// `recent` (most recent first) first, then title matches, then the others as
-// found. At most `limit`.
-std::vector<FoundDocument> rankFound(const std::vector<FoundDocument> &found,
+// The picker's order of what a search of `index` found: the texts of
+// `frontForum` first; within them and within the rest, those in `recent`
+// (most recent first) first, then title matches, then the others in the find
+// window's order. At most `limit`, picked without listing the rest.
+std::vector<FoundDocument> rankFound(const TextIndex &index, const SearchOutcome &outcome,
                                      const std::vector<store::CannedFile> &recent, const QString &frontForum,
                                      qsizetype limit);
 

@@ -55,6 +55,16 @@ private slots:
     void forumNamedByTheTitle();
 
 private:
+    // The picker's rows for what a search of the store finds.
+    std::vector<FoundDocument> rank(const QString &typed, const Files &recent, const QString &frontForum,
+                                    qsizetype limit)
+    {
+        const std::shared_ptr<const TextIndex> index = m_store.index().snapshot();
+        const std::atomic<bool> never{false};
+        const std::optional<SearchOutcome> outcome = index->search(parseQuery(typed), 0, nullptr, never);
+        return pick::rankFound(*index, *outcome, recent, frontForum, limit);
+    }
+
     FindStore m_store;
 };
 
@@ -109,8 +119,7 @@ void PickRankingTest::ranksWhatASearchFound()
     QFETCH(QString, frontForum);
     QFETCH(QStringList, ranked);
 
-    const SearchResults found = m_store.index().search(parseQuery(typed), 1000);
-    QCOMPARE(namesOf(pick::rankFound(found.shown, namedAll(recent), frontForum, 10)), ranked);
+    QCOMPARE(namesOf(rank(typed, namedAll(recent), frontForum, 10)), ranked);
 }
 
 void PickRankingTest::emptyQueryListsTheRecentStillThere()
@@ -126,8 +135,7 @@ void PickRankingTest::emptyQueryListsTheRecentStillThere()
 
 void PickRankingTest::keepsTheLimit()
 {
-    const SearchResults found = m_store.index().search(parseQuery(u"aide"), 1000);
-    QCOMPARE(namesOf(pick::rankFound(found.shown, namedAll({"Windows/Pilotes"}), "Linux", 3)),
+    QCOMPARE(namesOf(rank(u"aide"_qs, namedAll({"Windows/Pilotes"}), "Linux", 3)),
              (QStringList{"Linux/Aide au terminal", "Linux/Paquets", "Windows/Pilotes"}));
 }
 
