@@ -11,6 +11,7 @@
 //    the command must end with status 0 (nothing was copied); the ratio of
 //    the medians beside the goal.
 #include "ChildProcess.h"
+#include "CommandLine.h"
 #include "Desktop.h"
 #include "FakeKeyboard.h"
 #include "StartupFolders.h"
@@ -57,22 +58,16 @@ const char *const kUsage =
 Options parse(int argc, char **argv)
 {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string name = argv[i];
-        if (i + 1 == argc)
-            throw std::invalid_argument(kUsage);
-        const int value = std::atoi(argv[++i]);
-        if (name == "--presses")
-            options.presses = value;
-        else if (name == "--pairs")
-            options.pairs = value;
-        else if (name == "--running-texts")
-            options.runningTexts = value;
-        else if (name == "--command-texts")
-            options.commandTexts = value;
-        else
-            throw std::invalid_argument(kUsage);
-    }
+    readOptions(argc, argv, kUsage, [&](const std::string &name, const std::string &value) {
+        int *number = name == "--presses"         ? &options.presses
+                      : name == "--pairs"         ? &options.pairs
+                      : name == "--running-texts" ? &options.runningTexts
+                      : name == "--command-texts" ? &options.commandTexts
+                                                  : nullptr;
+        if (number)
+            *number = std::atoi(value.c_str());
+        return number != nullptr;
+    });
     if (options.presses < 1 || options.pairs < 1 || options.runningTexts < 1 || options.commandTexts < 1)
         throw std::invalid_argument(kUsage);
     return options;

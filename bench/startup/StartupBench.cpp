@@ -5,6 +5,7 @@
 // set). Each run waits for the window manager to map the window, closes it as
 // its close box does and checks that the process ended with status 0.
 #include "ChildProcess.h"
+#include "CommandLine.h"
 #include "Desktop.h"
 #include "StartupFolders.h"
 #include "StartupReport.h"
@@ -35,11 +36,7 @@ const char *const kUsage =
 Options parse(int argc, char **argv)
 {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string name = argv[i];
-        if (i + 1 == argc)
-            throw std::invalid_argument(kUsage);
-        const std::string value = argv[++i];
+    readOptions(argc, argv, kUsage, [&](const std::string &name, const std::string &value) {
         if (name == "--pairs")
             options.pairs = std::atoi(value.c_str());
         else if (name == "--texts")
@@ -51,8 +48,9 @@ Options parse(int argc, char **argv)
         else if (name == "--language-file")
             options.languageFile = value;
         else
-            throw std::invalid_argument(kUsage);
-    }
+            return false;
+        return true;
+    });
     if (options.pairs < 1 || options.texts < 1)
         throw std::invalid_argument(kUsage);
     return options;
