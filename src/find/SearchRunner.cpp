@@ -21,9 +21,8 @@ void SearchRunner::start(std::shared_ptr<const TextIndex> index, FindQuery query
     m_stop = std::make_shared<std::atomic<bool>>(false);
     m_delivered = false;
     m_running.setFuture(QtConcurrent::run(
-        &m_pool, [index = std::move(index), query = std::move(query), limit, stop = m_stop, last = m_last] {
-            return run(index, query, limit, *stop, *last);
-        }));
+        &m_pool, [index = std::move(index), query = std::move(query), limit, stop = m_stop, last = m_last,
+                  pool = &m_pool] { return run(index, query, limit, *stop, *last, pool); }));
 }
 
 void SearchRunner::finish()
@@ -36,7 +35,8 @@ void SearchRunner::finish()
 
 std::shared_ptr<const SearchRunner::Finished> SearchRunner::run(const std::shared_ptr<const TextIndex> &index,
                                                                 FindQuery query, qsizetype limit,
-                                                                const std::atomic<bool> &stop, LastFinished &last)
+                                                                const std::atomic<bool> &stop, LastFinished &last,
+                                                                QThreadPool *pool)
 {
     std::shared_ptr<const Finished> before;
     {
@@ -44,7 +44,8 @@ std::shared_ptr<const SearchRunner::Finished> SearchRunner::run(const std::share
         before = last.search;
     }
     const bool narrowing = before && before->index.lock() == index && narrows(query, before->query);
-    std::optional<SearchOutcome> outcome = index->search(query, limit, narrowing ? &before->outcome : nullptr, stop);
+    std::optional<SearchOutcome> outcome =
+        index->search(query, limit, narrowing ? &before->outcome : nullptr, stop, pool);
     if (!outcome)
         return nullptr;
     auto finished = std::make_shared<const Finished>(Finished{index, std::move(query), std::move(*outcome)});

@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-// The find window's searches, run one at a time in a thread of their own so
+// The find window's searches, run one at a time off the window's thread so
 // that typing never waits for them; a search works on copies of all it uses
 // and is stopped, not waited for, when this goes. Starting a search stops the one running:
 // only the latest gives results. A query that narrows the one searched
@@ -20,7 +20,8 @@ class SearchRunner : public QObject
 {
     Q_OBJECT
 public:
-    // Searches on `pool`, which outlives this; one thread is all it needs.
+    // Searches on `pool`, which outlives this, in as many of its threads as
+    // it has.
     explicit SearchRunner(QThreadPool &pool, QObject *parent = nullptr);
     ~SearchRunner() override;
 
@@ -48,7 +49,7 @@ private:
 
     static std::shared_ptr<const Finished> run(const std::shared_ptr<const TextIndex> &index, FindQuery query,
                                                qsizetype limit, const std::atomic<bool> &stop,
-                                               LastFinished &last);
+                                               LastFinished &last, QThreadPool *pool);
     void deliver();
 
     QThreadPool &m_pool;

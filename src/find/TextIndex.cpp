@@ -2,11 +2,17 @@
 
 #include "ListOrder.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <numeric>
 
 namespace {
+
+// Below this, a search is quicker in one thread than spread over many.
+constexpr size_t kBlocksSearchedAlone = 16;
 
 // The bytes that the files from `from` on would take in a new block: the
 // room it is given, so that it is filled without growing.
@@ -168,7 +174,8 @@ SearchResults TextIndex::search(const FindQuery &query, qsizetype limit) const
 }
 
 std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype limit,
-                                               const SearchOutcome *narrowed, const std::atomic<bool> &stop) const
+                                               const SearchOutcome *narrowed, const std::atomic<bool> &stop,
+                                               QThreadPool *pool) const
 {
     SearchOutcome outcome;
     outcome.terms = query.terms;
@@ -193,9 +200,10 @@ std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype
 
     outcome.found.assign(m_blocks.size(), 0);
     outcome.titled.assign(m_blocks.size(), 0);
-    for (size_t b = 0; b < m_blocks.size(); ++b) {
+    // Each block is searched on its own, and writes only its own bits.
+    const auto searchBlock = [&](size_t b) {
         if (stop.load(std::memory_order_relaxed))
-            return std::nullopt;
+            return;
         const TextBlock &block = *m_blocks[b];
         quint64 alive = block.used();
         // A title that lacked a term of the narrowed query lacks the longer
@@ -224,7 +232,18 @@ std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype
         }
         outcome.found[b] = alive;
         outcome.titled[b] = title & alive;
+    };
+    if (pool && m_blocks.size() > kBlocksSearchedAlone) {
+        std::vector<size_t> blocks(m_blocks.size());
+        std::iota(blocks.begin(), blocks.end(), size_t(0));
+        QThreadPool &workers = *pool;
+        QtConcurrent::blockingMap(&workers, blocks, searchBlock);
+    } else {
+        for (size_t b = 0; b < m_blocks.size(); ++b)
+            searchBlock(b);
     }
+    if (stop.load(std::memory_order_relaxed))
+        return std::nullopt;
 
     const size_t room = size_t(std::max<qsizetype>(limit, 0));
     std::vector<FoundDocument> &shown = outcome.results.shown;

@@ -12,6 +12,8 @@
 #include <vector>
 
 // A file that a search found.
+class QThreadPool;
+
 struct FoundDocument {
     DocumentName name;
     // Every term is in the title (with the subcategory's name), not only in
@@ -55,9 +57,10 @@ public:
     SearchResults search(const FindQuery &query, qsizetype limit) const;
     // The same, looking only at what `narrowed` found, when given: it must
     // come from this index, for a query that `query` narrows. None when
-    // `stop` was set before the end.
+    // `stop` was set before the end. With `pool`, the blocks are searched in
+    // its threads too.
     std::optional<SearchOutcome> search(const FindQuery &query, qsizetype limit, const SearchOutcome *narrowed,
-                                        const std::atomic<bool> &stop) const;
+                                        const std::atomic<bool> &stop, QThreadPool *pool = nullptr) const;
 
     qsizetype documentCount() const { return qsizetype(m_order.size()); }
     bool contains(const DocumentName &name) const;

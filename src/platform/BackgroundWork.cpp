@@ -25,7 +25,9 @@ BackgroundWork::BackgroundWork()
     // it spreads over the pool: one thread more than the cores, or one core
     // would never read.
     m_pools[FindReading]->setMaxThreadCount(QThread::idealThreadCount() + 1);
-    m_pools[Searching]->setMaxThreadCount(1);
+    // A search spreads the index's blocks over this pool from a thread of
+    // its own, which searches too.
+    m_pools[Searching]->setMaxThreadCount(QThread::idealThreadCount());
     m_pools[FieldNames]->setMaxThreadCount(1);
     m_pools[Housekeeping]->setMaxThreadCount(1);
 }
