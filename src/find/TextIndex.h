@@ -58,7 +58,7 @@ public:
     // The same, looking only at what `narrowed` found, when given: it must
     // come from this index, for a query that `query` narrows. None when
     // `stop` was set before the end. With `pool`, the blocks are searched in
-    // its threads too.
+    // its threads.
     std::optional<SearchOutcome> search(const FindQuery &query, qsizetype limit, const SearchOutcome *narrowed,
                                         const std::atomic<bool> &stop, QThreadPool *pool = nullptr) const;
 

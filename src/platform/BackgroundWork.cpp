@@ -26,8 +26,8 @@ BackgroundWork::BackgroundWork()
     // would never read.
     m_pools[FindReading]->setMaxThreadCount(QThread::idealThreadCount() + 1);
     // A search spreads the index's blocks over this pool from a thread of
-    // its own, which searches too.
-    m_pools[Searching]->setMaxThreadCount(QThread::idealThreadCount());
+    // it, which waits: one thread more than the cores, as for the reading.
+    m_pools[Searching]->setMaxThreadCount(QThread::idealThreadCount() + 1);
     m_pools[FieldNames]->setMaxThreadCount(1);
     m_pools[Housekeeping]->setMaxThreadCount(1);
 }
