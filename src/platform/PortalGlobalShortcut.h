@@ -27,7 +27,7 @@ public:
     void bind(QKeyCombination keys) override;
     void release() override;
 
-    // The combination in the shortcuts specification's syntax, e.g.
+    // The combination as the portal writes a trigger, e.g.
     // "CTRL+ALT+space"; empty for a key that has no name there.
     static QString triggerFor(QKeyCombination keys);
 
