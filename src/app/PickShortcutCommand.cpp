@@ -41,12 +41,7 @@ void TForm1::changePickShortcut()
 
 std::optional<QString> TForm1::editedTextOf(const store::CannedFile &file)
 {
-    const OpenText &open = openText();
-    if (!open.isOpen() || !open.isModified())
-        return std::nullopt;
-    const store::CannedFile shown = open.showsSubcat() ? store::CannedFile::ofSubcat(open.forum(), open.title(), open.subcat())
-                                                       : store::CannedFile(open.forum(), open.title());
-    if (shown != file)
+    if (!openText().isOpen() || !openText().isModified() || openText().shownFile() != file)
         return std::nullopt;
     // Written back first, as leaving the text would; a write that fails is
     // told, and the text given is the window's all the same.

@@ -44,3 +44,17 @@ void X11Connection::sync() const
 {
     std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
+
+void X11Connection::requestActiveWindow(xcb_window_t window, quint32 source, quint32 timestamp) const
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = source;
+    message.data.data32[1] = timestamp ? timestamp : xcb_timestamp_t(XCB_CURRENT_TIME);
+    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection_);
+}

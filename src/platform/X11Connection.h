@@ -23,6 +23,10 @@ public:
     xcb_atom_t atom(const char *name) const;
     // Waits until the server has handled every request sent so far.
     void sync() const;
+    // Asks the window manager to give `window` the focus (_NET_ACTIVE_WINDOW),
+    // as an application (source 1) or as a pager (source 2); `timestamp`, an
+    // X server time or 0, lets it tell the request from focus stealing.
+    void requestActiveWindow(xcb_window_t window, quint32 source, quint32 timestamp) const;
 
 private:
     X11Connection(xcb_connection_t *connection, xcb_window_t root);

@@ -144,17 +144,7 @@ bool X11Paster::giveFocus(quint32 window, quint32 timestamp) const
     if (readProperty(*connection_, connection_->root(), activeAtom)) {
         // Asked as a pager would (source 2): window managers grant it even
         // when they guard against programs stealing the focus.
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = activeAtom;
-        message.data.data32[0] = 2;
-        message.data.data32[1] = timestamp;
-        xcb_send_event(connection_->get(), 0, connection_->root(),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char *>(&message));
-        xcb_flush(connection_->get());
+        connection_->requestActiveWindow(window, 2, timestamp);
         if (waitUntil([&] { return activeWindowId() == window || !exists(window); }, 2s))
             return exists(window);
     }

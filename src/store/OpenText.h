@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CannedFile.h"
 #include "Fingerprint.h"
 
 #include "platform/SaveSeams.h"
@@ -49,6 +50,8 @@ public:
     // Empty while the main file is shown.
     QString subcat() const { return m_subcat; }
     bool showsSubcat() const { return !m_subcat.isEmpty(); }
+    // The file shown, in its forum.
+    store::CannedFile shownFile() const { return store::CannedFile(m_forum, m_title, m_subcat); }
     QString shownPath() const;
     QString mainPath() const;
 
