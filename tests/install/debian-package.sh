@@ -23,7 +23,7 @@ fail() {
 debs=("$work"/package/tessaloquin_*.deb)
 deb="${debs[0]}"
 
-# Errors fail the test; the warnings kept are listed, with why, in the README.
+# Errors fail the test; the warnings kept are listed, with why, in docs/developers.md.
 lintian --fail-on error --no-tag-display-limit "$deb" 2>/dev/null || fail "lintian found errors"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
