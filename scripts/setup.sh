@@ -8,7 +8,7 @@ program_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins 
 # What the tests, the benchmarks, the sanitizer build and the Debian package
 # take besides.
 test_packages=(ccache libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool openbox wmctrl x11-utils
-               x11-xserver-utils weston desktop-file-utils appstream dpkg-dev file lintian xterm xclip
+               x11-xserver-utils x11-xkb-utils weston desktop-file-utils appstream dpkg-dev file lintian xterm xclip
                dbus sway wtype wl-clipboard jq libwayland-dev libwayland-bin wayland-protocols)
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

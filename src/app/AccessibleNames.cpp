@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "editor/WindowKeys.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/ColumnMenu.h"
 #include "platform/Controls.h"
@@ -47,7 +48,7 @@ void TForm1::applyAccessibleNames()
         {Button7, nullptr, &uitext::AideDialecte},
         {Quote, nullptr, &uitext::AideBalise},
         {Button8, &uitext::NomBarre, &uitext::AideBalise},
-        {URL, nullptr, &uitext::AideBalise},
+        {URL, &uitext::NomLien, &uitext::AideBalise},
         {Code, nullptr, &uitext::AideBalise},
         {Taille, nullptr, &uitext::AideBalise},
         {List, &uitext::NomAutresBalises, &uitext::AideAutresBalises},
@@ -73,6 +74,10 @@ void TForm1::applyAccessibleNames()
     // them; the four of the subcategories have their own hints.
     for (QPushButton *button : {b, i, u, Crochet, Button8, List, Precedent, Suivant, Button5})
         button->setToolTip(button->accessibleName());
+    // Those with a key of the window show it.
+    for (const auto &[key, button] : keyedTagButtons())
+        button->setToolTip(windowkeys::withKey(button->accessibleName(), key));
+    Button1->setToolTip(windowkeys::withKey(Button1->text(), windowkeys::Key::CopyWholeText));
 }
 
 void TForm1::setUpKeyboardOrder()
@@ -86,5 +91,10 @@ void TForm1::setUpKeyboardOrder()
     };
     for (qsizetype k = 1; k < order.size(); ++k)
         setTabOrder(order[k - 1], order[k]);
+    // Tab leaves the editor as it leaves any control: a tab typed by
+    // mistake would be written into the stored text.
+    Canned2->setTabChangesFocus(true);
     focusescape::leaveWithCtrlTab(Canned2);
+    for (QWidget *typedInto : {static_cast<QWidget *>(Canned2), static_cast<QWidget *>(Recherche)})
+        windowkeys::giveWayToWindowKeys(typedInto);
 }

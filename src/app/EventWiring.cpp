@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "editor/WindowKeys.h"
 #include "platform/ColumnMenu.h"
 #include "platform/Controls.h"
 #include "fields/ForumFieldNames.h"
@@ -38,10 +39,12 @@ void TForm1::createMenus()
     CopierleCanned1 = menuEntry(PopupMenu2, "CopierleCanned1", QStringLiteral("(Presse-papier) Copier le Canned"));
     PopupMenu2->addSeparator();
     ChercherTextes1 = menuEntry(PopupMenu2, "ChercherTextes1", QString());
-    // Also the window's own, so that its key works wherever the focus is.
-    ChercherTextes1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
-    addAction(ChercherTextes1);
     VerifierOrthographe1 = menuEntry(PopupMenu2, "VerifierOrthographe1", QString());
+    AjouterunCannedSpeech1->setShortcut(windowkeys::sequence(windowkeys::Key::AddCanned));
+    CopierleCanned1->setShortcut(windowkeys::sequence(windowkeys::Key::CopyWholeText));
+    ChercherTextes1->setShortcut(windowkeys::sequence(windowkeys::Key::FindTexts));
+    // Also the window's own, so that their keys work wherever the focus is.
+    addActions({AjouterunCannedSpeech1, CopierleCanned1, ChercherTextes1});
 
     PopupMenu1 = new ColumnMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -154,6 +157,7 @@ void TForm1::connectEvents()
     on(Precedent, &QPushButton::clicked, &TForm1::PrecedentClick);
     on(Suivant, &QPushButton::clicked, &TForm1::SuivantClick);
     on(Recherche, &QLineEdit::textChanged, &TForm1::RechercheChange);
+    on(Recherche, &QLineEdit::returnPressed, &TForm1::RechercheEnter);
     eventhooks::onMouseClick(Recherche, [this] { guarded([this] { RechercheClick(); }); });
     eventhooks::onKeyPress(Recherche, [this](QKeyEvent *event) { guarded([&] { RechercheKeyDown(event); }); });
 

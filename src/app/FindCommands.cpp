@@ -18,6 +18,9 @@ void TForm1::ChercherTextes1Click()
             findIndex(), m_services.work().searching(), [this](const UiTextKey &key) { return LocalText(key); }, this);
         connect(m_findWindow, &FindWindow::resultChosen, this,
                 [this](const FindResult &result) { guarded([&] { openFoundResult(result); }); });
+        connect(m_findWindow, &FindWindow::resultToCopy, this, [this](const FindResult &result) {
+            guarded([&] { openFoundResult(result, FoundThen::CopyAndShow); });
+        });
     }
     // A file written in place elsewhere tells no folder watch; its new time
     // and size show it here.
@@ -26,10 +29,13 @@ void TForm1::ChercherTextes1Click()
     m_findWindow->popUp();
 }
 
-void TForm1::openFoundResult(const FindResult &result)
+void TForm1::openFoundResult(const FindResult &result, FoundThen then)
 {
     if (!openCanned(result.file.forum(), result.file.title(), result.file.isSubcat(), result.file.subcat()))
         return;
+    // Copied before the hit is selected: the copy leaves the caret at the start.
+    if (then == FoundThen::CopyAndShow)
+        copyWholeText();
     // The hit is found again in the text as the editor now shows it: the
     // text left may have been written back, the file changed since its row
     // was drawn. The raw text counts positions as the editor does.

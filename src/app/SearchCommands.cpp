@@ -60,6 +60,16 @@ void TForm1::RechercheKeyDown(QKeyEvent *event)
         Recherche->selectAll();
 }
 
+void TForm1::RechercheEnter()
+{
+    // Only the text the box found: never one that stayed selected while the
+    // box holds a name that no longer matches it, nor one whose write-back
+    // failed and kept the text left in the editor.
+    const QString title = openText().isOpen() ? openText().title() : QString();
+    if (!title.isEmpty() && title == selectedCannedName() && nameContains(title, Recherche->text()))
+        copyWholeText();
+}
+
 void TForm1::SuivantClick()
 {
     selectFound(*this, Canned, FindCanned(Recherche->text(), SearchDirection::Forwards));

@@ -5,8 +5,10 @@
 #include "platform/ColumnMenu.h"
 #include "platform/WorkingSet.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextCursor>
 
 namespace {
@@ -35,6 +37,27 @@ void addChosenColour(TForm1 &form, Dialect dialect, QColor &lastChosen)
 }
 
 } // namespace
+
+QList<std::pair<windowkeys::Key, QPushButton *>> TForm1::keyedTagButtons() const
+{
+    using windowkeys::Key;
+    return {{Key::Bold, b}, {Key::Italic, i}, {Key::Underline, u}, {Key::Link, URL}};
+}
+
+void TForm1::createTagKeys()
+{
+    for (const auto &[key, button] : keyedTagButtons()) {
+        auto *action = new QAction(this);
+        action->setShortcut(windowkeys::sequence(key));
+        addAction(action);
+        // The key does what its button does in the dialect, and nothing
+        // where the dialect hides the button.
+        connect(action, &QAction::triggered, button, [this, button] {
+            if (button->isVisibleTo(this))
+                button->click();
+        });
+    }
+}
 
 void TForm1::AddBBCode(const QString &opening, const QString &closing)
 {

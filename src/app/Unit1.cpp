@@ -68,6 +68,7 @@ TForm1::TForm1(Services &services, std::unique_ptr<Dialogs> dialogs, QWidget *pa
     createMenus();
     createLanguageGroupMenu();
     connectEvents();
+    createTagKeys();
     setUpKeyboardOrder();
     updateControlStates();
     connect(&storeWatcher(), &StoreWatcher::changed, this, &TForm1::storeChanged);
@@ -166,6 +167,10 @@ void TForm1::activateFromAnotherStart()
     show();
     raise();
     activateWindow();
+    // What the user types next searches the list, over the box's last
+    // search, and never goes into the text.
+    Recherche->setFocus();
+    Recherche->selectAll();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

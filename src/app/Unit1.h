@@ -2,6 +2,7 @@
 
 #include "Form1Controls.h"
 #include "bbcode/Dialect.h"
+#include "editor/WindowKeys.h"
 #include "fields/TextToCopy.h"
 #include "platform/Anchors.h"
 #include "platform/CommandNesting.h"
@@ -193,6 +194,8 @@ public:
     void RechercheChange();
     void RechercheClick();
     void RechercheKeyDown(QKeyEvent *event);
+    // Enter copies the text the box found, as the "Copier" button does.
+    void RechercheEnter();
     void SuivantClick();
     void PrecedentClick();
 
@@ -238,9 +241,11 @@ public:
 
     // --- find: canned speeches found by their words (src/find) ---
     void ChercherTextes1Click();
+    // What choosing a find result does besides opening it.
+    enum class FoundThen { Show, CopyAndShow };
     // Opens a found canned speech as the user would by hand, with the hit
-    // selected in the editor.
-    void openFoundResult(const FindResult &result);
+    // selected in the editor; its whole text copied first when asked.
+    void openFoundResult(const FindResult &result, FoundThen then = FoundThen::Show);
     StoreIndex &findIndex() { return m_services.findIndex(); }
     // Null until the find window is first opened.
     FindWindow *findWindow() const { return m_findWindow; }
@@ -322,6 +327,11 @@ private:
     // edited.
     std::optional<QString> editedTextOf(const store::CannedFile &file);
     void connectEvents();
+    // Ctrl+B, Ctrl+I, Ctrl+U and Ctrl+K press the bold, italic, underline
+    // and link buttons, where the dialect shows them.
+    void createTagKeys();
+    // The tag buttons that have a key, with their key.
+    QList<std::pair<windowkeys::Key, QPushButton *>> keyedTagButtons() const;
     // The Tab order of the controls, and the way out of the editor.
     void setUpKeyboardOrder();
     void layOutListAndSplitter();

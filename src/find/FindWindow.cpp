@@ -42,6 +42,7 @@ FindWindow::FindWindow(StoreIndex &index, QThreadPool &searching, TextLookup loo
     // Typing stays in the search field when a row is clicked; Tab reaches the
     // list, where a screen reader reads the rows.
     resultList->setFocusPolicy(Qt::TabFocus);
+    resultList->installEventFilter(this);
 
     statusLine = new QLabel(this);
     statusLine->setObjectName(QStringLiteral("statusLine"));
@@ -59,7 +60,7 @@ FindWindow::FindWindow(StoreIndex &index, QThreadPool &searching, TextLookup loo
     connect(m_search, &SearchRunner::found, this,
             [this](const FindQuery &query, const SearchOutcome &outcome) { showResults(query, outcome.results); });
     connect(&m_index, &StoreIndex::changed, this, &FindWindow::runSearch);
-    connect(resultList, &QListView::activated, this, &FindWindow::chooseSelected);
+    connect(resultList, &QListView::activated, this, [this] { chooseSelected(); });
     ApplyUITexts();
 }
 
@@ -91,6 +92,15 @@ bool FindWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == searchField && event->type() == QEvent::FocusIn && m_selectOnFocus) {
         m_selectOnFocus = false;
         QMetaObject::invokeMethod(searchField, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // In the list too, which opens on a plain Enter by itself.
+        if (enter && (key->modifiers() & Qt::ControlModifier)) {
+            chooseSelected(Choice::Copy);
+            return true;
+        }
     }
     if (watched == searchField && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
@@ -171,13 +181,16 @@ void FindWindow::moveSelection(int step)
     resultList->setCurrentIndex(m_model->index(row));
 }
 
-void FindWindow::chooseSelected()
+void FindWindow::chooseSelected(Choice choice)
 {
     m_search->finish();
     const int row = resultList->currentIndex().row();
     if (row < 0)
         return;
     const FindResult result = m_model->resultAt(row);
-    emit resultChosen(result);
+    if (choice == Choice::Copy)
+        emit resultToCopy(result);
+    else
+        emit resultChosen(result);
     close();
 }

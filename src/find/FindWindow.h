@@ -20,7 +20,7 @@ class StoreIndex;
 // The window that finds canned speeches by the words of their titles and
 // texts, in every forum, as the user types. Down and Up move through the
 // results while the search field keeps the focus, Enter opens the selected
-// one, Escape closes. Modeless; its owner keeps one and pops it up again.
+// one, Ctrl+Enter opens it and has its text copied, Escape closes. Modeless; its owner keeps one and pops it up again.
 class FindWindow : public QWidget
 {
     Q_OBJECT
@@ -47,6 +47,9 @@ public:
 signals:
     // The user chose a result; the window closes.
     void resultChosen(const FindResult &result);
+    // The user chose a result with Ctrl+Enter, to copy its text; the window
+    // closes.
+    void resultToCopy(const FindResult &result);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,7 +60,8 @@ private:
     void runSearch();
     void showResults(const FindQuery &query, const SearchResults &results);
     void moveSelection(int step);
-    void chooseSelected();
+    enum class Choice { Open, Copy };
+    void chooseSelected(Choice choice = Choice::Open);
 
     StoreIndex &m_index;
     TextLookup m_lookup;

@@ -115,8 +115,8 @@ struct UiTextKey {
       "Choose a canned speech to edit its text. The context menu adds, renames, deletes and " \
       "copies one; a double click copies its text.")                                          \
     X(AideTexteCanned, "AideTexteCanned",                                                     \
-      "Your edits are written back when you leave the text. Tab writes a tab; Ctrl+Tab goes " \
-      "to the next control.")                                                                 \
+      "Your edits are written back when you leave the text. Tab goes to the next control. "   \
+      "Ctrl+B, Ctrl+I, Ctrl+U and Ctrl+K write the tags; Ctrl+Shift+C copies the whole text.") \
     X(AideCopier, "AideCopier", "Copies the whole text to the clipboard.")                    \
     X(AideSousCategories, "AideSousCategories",                                               \
       "A subcategory keeps another version of the same canned speech.")                       \
@@ -128,7 +128,7 @@ struct UiTextKey {
     X(AideAutresBalises, "AideAutresBalises", "Opens the menu of further tags.")               \
     X(AideRecherche, "AideRecherche",                                                         \
       "Typing chooses the first canned speech whose name holds the text; Previous match and " \
-      "Next match step through the others.")                                                  \
+      "Next match step through the others. Enter copies the text found.")                     \
     X(AideForums, "AideForums", "Each forum keeps its own canned speeches.")                  \
     X(AideLangue, "AideLangue", "The language of the window's texts.")                        \
     X(VerifierOrthographe, "VerifierOrthographe", "Check the forum's spelling")               \
@@ -178,7 +178,8 @@ struct UiTextKey {
     X(PickNomListe, "PickNomListe", "Canned speeches found")                                  \
     X(PickDescListe, "PickDescListe",                                                         \
       "The forum in front first, then the texts used last. Enter pastes, Ctrl+Enter copies "  \
-      "only.")
+      "only.")                                                                                \
+    X(NomLien, "NomLien", "Link")
 
 namespace uitext {
 

@@ -176,19 +176,22 @@ void AccessibilityTest::symbolButtonsAreExplained_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
-    QTest::newRow("subcatinc") << "subcatinc" << ">>" << "Next subcategory";
-    QTest::newRow("Button3") << "Button3" << "+" << "Add a subcategory";
-    QTest::newRow("Button4") << "Button4" << "ab|" << "Rename the subcategory";
-    QTest::newRow("Button2") << "Button2" << "-" << "Delete the subcategory";
-    QTest::newRow("Button5") << "Button5" << "?" << "About Tessaloquin";
-    QTest::newRow("b") << "b" << "b" << "Bold";
-    QTest::newRow("i") << "i" << "i" << "Italic";
-    QTest::newRow("u") << "u" << "u" << "Underline";
-    QTest::newRow("Button8") << "Button8" << "s" << "Strike";
-    QTest::newRow("Crochet") << "Crochet" << "[*]" << "List item";
-    QTest::newRow("List") << "List" << "..." << "More tags";
-    QTest::newRow("Precedent") << "Precedent" << "<<" << "Previous match";
-    QTest::newRow("Suivant") << "Suivant" << ">>" << "Next match";
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("subcatinc") << "subcatinc" << ">>" << "Next subcategory" << "Next subcategory";
+    QTest::newRow("Button3") << "Button3" << "+" << "Add a subcategory" << "Add a subcategory";
+    QTest::newRow("Button4") << "Button4" << "ab|" << "Rename the subcategory" << "Rename the subcategory";
+    QTest::newRow("Button2") << "Button2" << "-" << "Delete the subcategory" << "Delete the subcategory";
+    QTest::newRow("Button5") << "Button5" << "?" << "About Tessaloquin" << "About Tessaloquin";
+    // A button with a key of the window shows it.
+    QTest::newRow("b") << "b" << "b" << "Bold" << "Bold (Ctrl+B)";
+    QTest::newRow("i") << "i" << "i" << "Italic" << "Italic (Ctrl+I)";
+    QTest::newRow("u") << "u" << "u" << "Underline" << "Underline (Ctrl+U)";
+    QTest::newRow("URL") << "URL" << "URL" << "Link" << "Link (Ctrl+K)";
+    QTest::newRow("Button8") << "Button8" << "s" << "Strike" << "Strike";
+    QTest::newRow("Crochet") << "Crochet" << "[*]" << "List item" << "List item";
+    QTest::newRow("List") << "List" << "..." << "More tags" << "More tags";
+    QTest::newRow("Precedent") << "Precedent" << "<<" << "Previous match" << "Previous match";
+    QTest::newRow("Suivant") << "Suivant" << ">>" << "Next match" << "Next match";
 }
 
 void AccessibilityTest::symbolButtonsAreExplained()
@@ -196,13 +199,14 @@ void AccessibilityTest::symbolButtonsAreExplained()
     QFETCH(QString, button);
     QFETCH(QString, caption);
     QFETCH(QString, name);
+    QFETCH(QString, toolTip);
     ReaderWindow window;
     auto *control = window->findChild<QPushButton *>(button);
     QVERIFY(control);
 
     QCOMPARE(control->text(), caption);
     QCOMPARE(nameOf(control), name);
-    QCOMPARE(control->toolTip(), name);
+    QCOMPARE(control->toolTip(), toolTip);
     const QString description = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
     QVERIFY(saysSomething(description));
     QVERIFY(description != name);
@@ -306,15 +310,11 @@ void AccessibilityTest::tabOrder_data()
         "Taille", "List", "Precedent", "Recherche", "Suivant", "Forum", "Ajouter2", "Modifier2", "Supprimer2",
         "Langue2",
     };
-    for (qsizetype k = 0; k < order.size(); ++k) {
-        const QString &next = order[(k + 1) % order.size()];
-        // Tab in the editor writes a tab; Ctrl+Tab leaves it.
-        if (order[k] == QLatin1String("Canned2"))
-            QTest::addRow("Canned2 Ctrl+Tab") << order[k] << int(Qt::Key_Tab) << int(Qt::ControlModifier) << next;
-        else
-            QTest::addRow("%s Tab", qPrintable(order[k])) << order[k] << int(Qt::Key_Tab) << 0 << next;
-    }
-    QTest::newRow("Canned2 Tab") << "Canned2" << int(Qt::Key_Tab) << 0 << "Canned2";
+    for (qsizetype k = 0; k < order.size(); ++k)
+        QTest::addRow("%s Tab", qPrintable(order[k])) << order[k] << int(Qt::Key_Tab) << 0 << order[(k + 1) % order.size()];
+    // The editor is left as any control is, and with Ctrl as well.
+    QTest::newRow("Canned2 Shift+Tab") << "Canned2" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "Canned";
+    QTest::newRow("Canned2 Ctrl+Tab") << "Canned2" << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "Button1";
     QTest::newRow("Canned2 Ctrl+Shift+Tab") << "Canned2" << int(Qt::Key_Backtab)
                                             << int(Qt::ControlModifier | Qt::ShiftModifier) << "Canned";
     QTest::newRow("Button1 Shift+Tab") << "Button1" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "Canned2";
@@ -339,11 +339,8 @@ void AccessibilityTest::tabOrder()
 
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), to);
-    // Only a plain Tab in the editor writes into the text.
-    const bool writesTab = from == QLatin1String("Canned2") && modifiers == 0;
-    const QString textAfter = window->editorText();
-    QCOMPARE(textAfter.count(u'\t'), writesTab ? 1 : 0);
-    QCOMPARE(QString(textAfter).remove(u'\t'), textBefore);
+    // Not even the editor writes a tab into the text.
+    QCOMPARE(window->editorText(), textBefore);
 }
 
 void AccessibilityTest::titlePromptNamesItsEdit()
