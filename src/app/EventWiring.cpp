@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "fields/ForumFieldNames.h"
 #include "find/StoreIndex.h"
+#include "services/ForumLanguageGuesser.h"
 #include "platform/EventHooks.h"
 
 #include <QAction>
@@ -105,6 +106,8 @@ void TForm1::connectEvents()
             });
     connect(&m_openText, &OpenText::conflictCopyKept, this,
             [this](const QString &path) { findIndex().updateFile(path); });
+    connect(&m_services.languageGuesser(), &ForumLanguageGuesser::guessed, this,
+            [this](const QString &forum) { guarded([&] { languageGuessed(forum); }); });
 
     connect(Canned, &CannedListBox::mouseDown, this,
             [this](Qt::MouseButton button, const QPoint &position, const QPoint &globalPosition) {

@@ -52,6 +52,7 @@ void TForm1::FormCreate()
     sweepOtherForums();
     updateControlStates();
     followStore();
+    forumShown();
     TrimWorkingSet();
 }
 

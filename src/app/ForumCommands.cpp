@@ -31,6 +31,7 @@ void TForm1::ForumChange()
     settings().write(setting::Forum, store().currentForum());
     Scan(store().currentFolder());
     followStore();
+    forumShown();
     TrimWorkingSet();
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/EditorHighlighter.h"
 #include "i18n/UiTextKeys.h"
+#include "services/ForumLanguageGuesser.h"
 #include "spell/SpellingReportWindow.h"
 #include "spell/SpellingSession.h"
 #include "spell/WordSplitter.h"
@@ -9,12 +10,30 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-QString TForm1::forumSpellingLanguage() const
+ForumLanguage TForm1::forumLanguage() const
 {
     if (store().currentForum().isEmpty())
-        return {};
-    return m_services.settings().spellingLanguage(store().currentForum(), m_services.texts().language(),
+        return {QString(), ForumLanguage::Source::Chosen};
+    const bool holdsTexts = !m_lists.names(StoreLists::Kind::Titles).isEmpty();
+    return m_services.settings().spellingLanguage(store().currentForum(), holdsTexts, m_services.texts().language(),
                                                   m_services.spelling().dictionaries());
+}
+
+QString TForm1::forumSpellingLanguage() const
+{
+    return forumLanguage().id;
+}
+
+void TForm1::forumShown()
+{
+    // A guess reads texts and loads dictionaries: never before the window shows.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_services.languageGuesser().forumShown(store().currentForum(), store().currentFolder(),
+                                                   m_services.texts().language());
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::chooseSpellingLanguage(const QString &id)
@@ -43,10 +62,24 @@ void TForm1::followForumLanguage()
         m_spellingReport->stop();
 }
 
+void TForm1::languageGuessed(const QString &forum)
+{
+    if (forum != store().currentForum())
+        return;
+    followForumLanguage();
+    if (std::exchange(m_reportAwaitsGuessOf, QString()) == forum)
+        VerifierOrthographe1Click();
+}
+
 void TForm1::VerifierOrthographe1Click()
 {
     if (store().currentForum().isEmpty())
         return;
+    // The report of a forum whose language is being guessed opens with it.
+    if (forumLanguage().source == ForumLanguage::Source::Awaited) {
+        m_reportAwaitsGuessOf = store().currentForum();
+        return;
+    }
     if (!m_spellingReport) {
         m_spellingReport =
             new SpellingReportWindow(m_services.spelling(), m_services.work().spelling(),

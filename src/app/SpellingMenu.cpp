@@ -112,8 +112,16 @@ void TForm1::addSpellingEntries(QMenu *menu, const QPoint &position)
         group->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, id] { guarded([&] { chooseSpellingLanguage(id); }); });
     };
-    for (const LanguageChoice &installed : languageChoices(m_services.spelling().dictionaries(), language))
-        choice(installed.name + QStringLiteral(" \u2014 ") + installed.id, installed.id, installed.holds(language));
+    // A forum awaiting its guess has no language yet: nothing is checked.
+    const ForumLanguage forum = forumLanguage();
+    const bool awaited = forum.source == ForumLanguage::Source::Awaited;
+    for (const LanguageChoice &installed : languageChoices(m_services.spelling().dictionaries(), language)) {
+        QString text = installed.name + QStringLiteral(" \u2014 ") + installed.id;
+        const bool current = !awaited && installed.holds(language);
+        if (current && forum.source == ForumLanguage::Source::Guessed)
+            text = LocalText(uitext::LangueDevinee).arg(text);
+        choice(text, installed.id, current);
+    }
     languages->addSeparator();
-    choice(LocalText(uitext::AucuneLangue), QString(), language.isEmpty());
+    choice(LocalText(uitext::AucuneLangue), QString(), !awaited && language.isEmpty());
 }

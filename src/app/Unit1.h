@@ -263,11 +263,18 @@ public:
     // the forum's spelling language, around the editor's standard entries.
     void addSpellingEntries(QMenu *menu, const QPoint &position);
     // The dictionary the current forum's texts are checked in; empty for none.
+    ForumLanguage forumLanguage() const;
     QString forumSpellingLanguage() const;
+    // The current forum is shown: its language is guessed from its texts,
+    // when it is to be, once the window has shown.
+    void forumShown();
     // The current forum's choice, remembered in the settings.
     void chooseSpellingLanguage(const QString &id);
     // The editor's marks and the report follow the current forum.
     void followForumLanguage();
+    // The forum's language was guessed: the editor's marks follow it, and a
+    // report asked for meanwhile opens.
+    void languageGuessed(const QString &forum);
     // A renamed forum keeps its spelling language; a deleted one drops it.
     void keepForumLanguage(const QString &oldName, const QString &newName);
     void forgetForumLanguage(const QString &forum);
@@ -395,6 +402,8 @@ private:
     StoreLists m_lists;
     // The marks of the editor's text: fields and misspelled words.
     EditorHighlighter *m_highlighter = nullptr;
+    // The forum whose report waits for its language's guess.
+    QString m_reportAwaitsGuessOf;
     FindWindow *m_findWindow = nullptr;
     SpellingReportWindow *m_spellingReport = nullptr;
     CommandNesting m_commands;

@@ -41,16 +41,29 @@ EditorHighlighter::EditorHighlighter(QTextDocument *document, SpellingSession &s
         if (m_session.state(m_language) == DictionaryState::Ready)
             rehighlight();
     });
+    // A dictionary is loaded for a text shown, not for an empty editor.
+    connect(document, &QTextDocument::contentsChanged, this, [this] {
+        if (m_session.state(m_language) == DictionaryState::Off)
+            requestWhenShown();
+    });
 }
 
 void EditorHighlighter::setLanguage(const QString &id)
 {
     // A dictionary missing before may have been installed since.
-    m_session.request(id);
-    if (id == m_language)
+    if (id == m_language) {
+        requestWhenShown();
         return;
+    }
     m_language = id;
+    requestWhenShown();
     rehighlight();
+}
+
+void EditorHighlighter::requestWhenShown()
+{
+    if (!document()->isEmpty())
+        m_session.request(m_language);
 }
 
 void EditorHighlighter::highlightBlock(const QString &text)

@@ -17,8 +17,9 @@ struct MisspelledWord {
 // The marks of the editor's text, in one pass per block: the fields in their
 // colour, and the misspelled words underlined in the language of the forum.
 // Qt asks it again for each block the user changes, and for the blocks after
-// it while a code block opens or closes there; nothing is underlined until
-// the dictionary is loaded, then the whole document is.
+// it while a code block opens or closes there. The dictionary is asked for
+// once the document holds a text; nothing is underlined until it is loaded,
+// then the whole document is.
 class EditorHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ protected:
     void highlightBlock(const QString &text) override;
 
 private:
+    void requestWhenShown();
+
     SpellingSession &m_session;
     QString m_language;
     QTextCharFormat m_misspelled;

@@ -179,7 +179,8 @@ struct UiTextKey {
     X(PickDescListe, "PickDescListe",                                                         \
       "The forum in front first, then the texts used last. Enter pastes, Ctrl+Enter copies "  \
       "only.")                                                                                \
-    X(NomLien, "NomLien", "Link")
+    X(NomLien, "NomLien", "Link")                                                              \
+    X(LangueDevinee, "LangueDevinee", "%1 (guessed)")
 
 namespace uitext {
 

@@ -1,5 +1,6 @@
 #include "Services.h"
 
+#include "ForumLanguageGuesser.h"
 #include "fields/BuiltIns.h"
 #include "fields/ForumFieldNames.h"
 #include "find/StoreIndex.h"
@@ -24,6 +25,8 @@ Services::Services(const ProgramPaths &paths)
       m_spelling(std::make_unique<SpellingSession>(
           Dictionaries(Dictionaries::defaultFolders(QProcessEnvironment::systemEnvironment())), paths.settingsFolder(),
           m_work.spelling())),
+      m_languageGuesser(std::make_unique<ForumLanguageGuesser>(m_settings, *m_spelling, m_work.spelling(),
+                                                               m_work.closing())),
       m_fieldNames(std::make_unique<fields::ForumFieldNames>(m_work.fieldNames()))
 {
     // Before any window's connection: what the lists show next is read from

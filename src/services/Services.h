@@ -18,6 +18,7 @@
 #include <optional>
 #include <utility>
 
+class ForumLanguageGuesser;
 class SpellingSession;
 class StoreIndex;
 class StoreWatcher;
@@ -52,6 +53,8 @@ public:
     StoreIndex &findIndex() { return *m_findIndex; }
     SpellingSession &spelling() { return *m_spelling; }
     const SpellingSession &spelling() const { return *m_spelling; }
+    // The spelling language of forums never chosen for, guessed from their texts.
+    ForumLanguageGuesser &languageGuesser() { return *m_languageGuesser; }
     fields::ForumFieldNames &fieldNames() { return *m_fieldNames; }
     // The values given to fields since the program started.
     fields::FieldValues &fieldValues() { return m_fieldValues; }
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<StoreWatcher> m_watcher;
     std::unique_ptr<StoreIndex> m_findIndex;
     std::unique_ptr<SpellingSession> m_spelling;
+    std::unique_ptr<ForumLanguageGuesser> m_languageGuesser;
     std::unique_ptr<fields::ForumFieldNames> m_fieldNames;
     fields::FieldValues m_fieldValues;
     std::unique_ptr<QTemporaryDir> m_previewFolder;

@@ -81,5 +81,8 @@ inline constexpr TextSetting PickShortcutRefused{kSection, "PickShortcutRefused"
 // The spelling language of each forum: one key a forum, named after it (see
 // ForumLanguages::keyOf).
 inline constexpr KeyFamily SpellingLanguages{"Orthographe"};
+// The language guessed from each forum's texts, for those never chosen for,
+// with the number of texts it was guessed from: "fr_FR/3".
+inline constexpr KeyFamily GuessedSpellingLanguages{"OrthographeDevinee"};
 
 } // namespace setting

@@ -14,7 +14,8 @@ QString nameOf(const char *text)
 
 ForumLanguages spellingKeys(IniFile &file)
 {
-    return ForumLanguages(file, nameOf(setting::SpellingLanguages.section));
+    return ForumLanguages(file, nameOf(setting::SpellingLanguages.section),
+                          nameOf(setting::GuessedSpellingLanguages.section));
 }
 
 } // namespace
@@ -74,12 +75,29 @@ void Settings::writeDefaultWhenMissing(const NumberSetting &key)
     writeGuarded([&] { m_file.writeString(nameOf(key.section), nameOf(spelling), QString::number(*key.defaultValue)); });
 }
 
-QString Settings::spellingLanguage(const QString &forum, const QString &uiLanguage,
-                                   const Dictionaries &dictionaries) const
+ForumLanguage Settings::spellingLanguage(const QString &forum, bool holdsTexts, const QString &uiLanguage,
+                                         const Dictionaries &dictionaries) const
 {
     // Reading changes nothing; the keys only need the file's path.
     IniFile file(m_file.path());
-    return spellingKeys(file).languageOf(forum, uiLanguage, dictionaries);
+    return spellingKeys(file).languageOf(forum, holdsTexts, uiLanguage, dictionaries);
+}
+
+bool Settings::spellingLanguageNeedsGuess(const QString &forum) const
+{
+    IniFile file(m_file.path());
+    return spellingKeys(file).needsGuess(forum);
+}
+
+std::optional<LanguageGuessMade> Settings::spellingGuess(const QString &forum) const
+{
+    IniFile file(m_file.path());
+    return spellingKeys(file).guess(forum);
+}
+
+void Settings::guessSpellingLanguage(const QString &forum, const LanguageGuessMade &guess)
+{
+    writeGuarded([&] { spellingKeys(m_file).setGuess(forum, guess); });
 }
 
 void Settings::chooseSpellingLanguage(const QString &forum, const QString &id)

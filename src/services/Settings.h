@@ -2,6 +2,7 @@
 
 #include "SettingKeys.h"
 #include "platform/IniFile.h"
+#include "spell/ForumLanguages.h"
 
 #include <QKeyCombination>
 #include <QString>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class Dictionaries;
 
 // The settings file, through the keys declared in SettingKeys.h. Nothing is
 // cached: every read reads the file and every write rewrites one key, so an
@@ -46,8 +46,13 @@ public:
     void writeDefaultWhenMissing(const NumberSetting &key);
 
     // The dictionary the forum's texts are checked in (see ForumLanguages).
-    QString spellingLanguage(const QString &forum, const QString &uiLanguage, const Dictionaries &dictionaries) const;
+    ForumLanguage spellingLanguage(const QString &forum, bool holdsTexts, const QString &uiLanguage,
+                                   const Dictionaries &dictionaries) const;
+    // Whether the forum's texts are to be guessed from.
+    bool spellingLanguageNeedsGuess(const QString &forum) const;
+    std::optional<LanguageGuessMade> spellingGuess(const QString &forum) const;
     void chooseSpellingLanguage(const QString &forum, const QString &id);
+    void guessSpellingLanguage(const QString &forum, const LanguageGuessMade &guess);
     // A renamed forum keeps its keys; a deleted one drops them.
     void forumRenamed(const QString &oldName, const QString &newName);
     void forumRemoved(const QString &forum);

@@ -24,44 +24,81 @@ bool needsEscape(QChar c, qsizetype at, qsizetype length)
 
 } // namespace
 
-ForumLanguages::ForumLanguages(IniFile &settings, QString section)
+ForumLanguages::ForumLanguages(IniFile &settings, QString chosenSection, QString guessedSection)
     : m_settings(settings)
-    , m_section(std::move(section))
+    , m_chosenSection(std::move(chosenSection))
+    , m_guessedSection(std::move(guessedSection))
 {
 }
 
 std::optional<QString> ForumLanguages::chosen(const QString &forum) const
 {
     const QString key = keyOf(forum);
-    if (!m_settings.valueExists(m_section, key))
+    if (!m_settings.valueExists(m_chosenSection, key))
         return std::nullopt;
-    return m_settings.readString(m_section, key);
+    return m_settings.readString(m_chosenSection, key);
 }
 
-QString ForumLanguages::languageOf(const QString &forum, const QString &uiLanguage,
-                                   const Dictionaries &dictionaries) const
+std::optional<LanguageGuessMade> ForumLanguages::guess(const QString &forum) const
 {
-    return chosen(forum).value_or(defaultFor(uiLanguage, dictionaries));
+    // "fr_FR/3": no dictionary id holds a "/" (Dictionaries::find).
+    const QString value = m_settings.readString(m_guessedSection, keyOf(forum));
+    const qsizetype slash = value.lastIndexOf(u'/');
+    bool counted = false;
+    const int texts = slash > 0 ? value.sliced(slash + 1).toInt(&counted) : 0;
+    if (!counted || texts < 0)
+        return std::nullopt;
+    return LanguageGuessMade{value.first(slash), texts};
+}
+
+ForumLanguage ForumLanguages::languageOf(const QString &forum, bool holdsTexts, const QString &uiLanguage,
+                                         const Dictionaries &dictionaries) const
+{
+    if (const std::optional<QString> choice = chosen(forum))
+        return {*choice, ForumLanguage::Source::Chosen};
+    if (const std::optional<LanguageGuessMade> guessed = guess(forum))
+        return {guessed->id, ForumLanguage::Source::Guessed};
+    if (holdsTexts)
+        return {QString(), ForumLanguage::Source::Awaited};
+    return {defaultFor(uiLanguage, dictionaries), ForumLanguage::Source::Interface};
+}
+
+bool ForumLanguages::needsGuess(const QString &forum) const
+{
+    if (chosen(forum))
+        return false;
+    const std::optional<LanguageGuessMade> guessed = guess(forum);
+    return !guessed || guessed->texts < kSettledTexts;
 }
 
 void ForumLanguages::choose(const QString &forum, const QString &id)
 {
-    m_settings.writeString(m_section, keyOf(forum), id);
+    m_settings.writeString(m_chosenSection, keyOf(forum), id);
+}
+
+void ForumLanguages::setGuess(const QString &forum, const LanguageGuessMade &guess)
+{
+    m_settings.writeString(m_guessedSection, keyOf(forum), guess.id + u'/' + QString::number(guess.texts));
 }
 
 void ForumLanguages::renamed(const QString &oldName, const QString &newName)
 {
-    const std::optional<QString> choice = chosen(oldName);
-    // The file's keys ignore case: a forum renamed in case only keeps its line.
-    if (!choice || keyOf(oldName).compare(keyOf(newName), Qt::CaseInsensitive) == 0)
+    // The file's keys ignore case: a forum renamed in case only keeps its lines.
+    if (keyOf(oldName).compare(keyOf(newName), Qt::CaseInsensitive) == 0)
         return;
-    choose(newName, *choice);
-    removed(oldName);
+    for (const QString &section : {m_chosenSection, m_guessedSection}) {
+        const QString oldKey = keyOf(oldName);
+        if (!m_settings.valueExists(section, oldKey))
+            continue;
+        m_settings.writeString(section, keyOf(newName), m_settings.readString(section, oldKey));
+        m_settings.removeKey(section, oldKey);
+    }
 }
 
 void ForumLanguages::removed(const QString &forum)
 {
-    m_settings.removeKey(m_section, keyOf(forum));
+    for (const QString &section : {m_chosenSection, m_guessedSection})
+        m_settings.removeKey(section, keyOf(forum));
 }
 
 QString ForumLanguages::defaultFor(const QString &uiLanguage, const Dictionaries &dictionaries)

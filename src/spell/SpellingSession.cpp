@@ -4,6 +4,8 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 SpellingSession::SpellingSession(Dictionaries dictionaries, const QString &settingsFolder, QThreadPool &loaders,
                                  QObject *parent)
     : QObject(parent)
@@ -42,6 +44,21 @@ DictionaryState SpellingSession::request(const QString &id)
 DictionaryState SpellingSession::state(const QString &id) const
 {
     return id.isEmpty() ? DictionaryState::Off : m_states.value(id, DictionaryState::Off);
+}
+
+void SpellingSession::adopt(const QString &id, std::shared_ptr<const SpellChecker> checker)
+{
+    const DictionaryState current = state(id);
+    if (id.isEmpty() || !checker || current == DictionaryState::Loading || current == DictionaryState::Ready)
+        return;
+    loaded(id, checker);
+}
+
+int SpellingSession::loadedCount() const
+{
+    return int(std::count_if(m_states.cbegin(), m_states.cend(), [](DictionaryState state) {
+        return state == DictionaryState::Loading || state == DictionaryState::Ready;
+    }));
 }
 
 void SpellingSession::loaded(const QString &id, const std::shared_ptr<const SpellChecker> &checker)

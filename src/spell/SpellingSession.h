@@ -40,6 +40,11 @@ public:
     // one that was missing or unreadable is looked for again. Empty is Off.
     DictionaryState request(const QString &id);
     DictionaryState state(const QString &id) const;
+    // Takes a dictionary loaded elsewhere (a forum's language guess) as
+    // `id`'s, unless that one is loaded or loading already.
+    void adopt(const QString &id, std::shared_ptr<const SpellChecker> checker);
+    // The dictionaries loaded or loading: none until a text asks for one.
+    int loadedCount() const;
 
     // The dictionary with the words accepted now; without a checker until
     // the dictionary is Ready.

@@ -3,6 +3,7 @@
 #include "DamagedDictionary.h"
 #include "ReadOnlyFolder.h"
 #include "editor/EditorHighlighter.h"
+#include "services/ForumLanguageGuesser.h"
 #include "platform/Controls.h"
 #include "platform/IniFile.h"
 #include "spell/MisspelledWordsModel.h"
@@ -37,6 +38,12 @@ private slots:
     void unavailableDictionarySaysWhatToInstall();
     void reportListsWordsCountsAndTexts();
     void reportStopsWhenTheForumChanges();
+    void aForumTakesTheLanguageOfItsTexts();
+    void aForumOfFewTextsIsGuessedAgain();
+    void aChoiceByHandIsNeverGuessedOver();
+    void theInterfaceLanguageMovesOnlyEmptyForums();
+    void noDictionaryLoadsBeforeATextIsShown_data();
+    void noDictionaryLoadsBeforeATextIsShown();
 
 private:
     QTemporaryDir m_dataHome;
@@ -46,10 +53,24 @@ namespace {
 
 const QString kSection = u"Orthographe"_qs;
 
+// Waits for the forum's language (guessed in the background when it is
+// not chosen) and for its dictionary.
 bool waitForDictionary(TForm1 *window)
 {
-    return QTest::qWaitFor([&] { return highlighter(window).state() != DictionaryState::Loading; }, 60'000)
-           && highlighter(window).state() == DictionaryState::Ready;
+    const auto settled = [&] {
+        const DictionaryState state = highlighter(window).state();
+        return state != DictionaryState::Loading && state != DictionaryState::Off;
+    };
+    return QTest::qWaitFor(settled, 60'000) && highlighter(window).state() == DictionaryState::Ready;
+}
+
+// Waits for the guess of the current forum's language, if one is to run:
+// the window asks for it once the events already posted are handled.
+bool waitForGuess(StoreWindow &w)
+{
+    QCoreApplication::sendPostedEvents(w.operator->(), QEvent::MetaCall);
+    ForumLanguageGuesser &guesser = w.services().languageGuesser();
+    return QTest::qWaitFor([&] { return !guesser.isGuessing(ui(w).Forum->currentText()); }, 60'000);
 }
 
 // Opens the editor's menu with the pointer on the character `position` of
@@ -109,10 +130,18 @@ QAction *languageEntry(QMenu *menu, const QString &id)
     return nullptr;
 }
 
-QString spellingSetting(const StoreWindow &w, const QString &key)
+QString spellingSetting(const StoreWindow &w, const QString &key, const QString &section = kSection)
 {
-    return IniFile(w.folder().filePath(u"configuration.ini"_qs)).readString(kSection, key, u"<none>"_qs);
+    return IniFile(w.folder().filePath(u"configuration.ini"_qs)).readString(section, key, u"<none>"_qs);
 }
+
+QString guessSetting(const StoreWindow &w, const QString &key)
+{
+    return spellingSetting(w, key, u"OrthographeDevinee"_qs);
+}
+
+const QByteArray kSpanish = "Muchas gracias por su paciencia, le responderemos lo antes posible.";
+const QByteArray kEnglish = "Thank you for your patience, we will answer you soon.";
 
 // Every file of the store with its bytes and its time of change.
 QStringList storeState(const StoreWindow &w)
@@ -131,11 +160,14 @@ QStringList storeState(const StoreWindow &w)
     return state;
 }
 
+// A forum's report opens once its language is known.
 SpellingReportWindow *reportOf(StoreWindow &w)
 {
     ui(w).VerifierOrthographe1->trigger();
+    if (!QTest::qWaitFor([&] { return w->spellingReport() && w->spellingReport()->isVisible(); }, 60'000))
+        return nullptr;
     SpellingReportWindow *report = w->spellingReport();
-    if (!report || !QTest::qWaitFor([&] { return !report->isChecking(); }, 60'000))
+    if (!QTest::qWaitFor([&] { return !report->isChecking(); }, 60'000))
         return nullptr;
     return report;
 }
@@ -263,9 +295,11 @@ void SpellingWindowTest::forumLanguageFollowsTheForum()
     (*w).clickCanned(u"Hola"_qs);
     QVERIFY(waitForDictionary(w->operator->()));
     QMenu *menu = editorMenuAt(w->operator->(), 0);
-    // The interface language's dictionary, each dictionary once.
+    // The language its texts are written in, shown as guessed; each
+    // dictionary once.
     QAction *french = languageEntry(menu, u"fr_FR"_qs);
     QVERIFY(french && french->isChecked());
+    QCOMPARE(french->text(), u"Français (France) \u2014 fr_FR (guessed)"_qs);
     QVERIFY(!languageEntry(menu, u"fr_BE"_qs));
     QVERIFY(!languageEntry(menu, u"fr"_qs));
     QVERIFY(!languageEntry(menu, u"es_MX"_qs));
@@ -278,8 +312,13 @@ void SpellingWindowTest::forumLanguageFollowsTheForum()
     QVERIFY(waitForDictionary(w->operator->()));
     QVERIFY(!underlined(w->operator->(), u"paciencia"_qs));
 
+    menu = editorMenuAt(w->operator->(), 0);
+    QCOMPARE(languageEntry(menu, u"es_ES"_qs)->text(), u"Español de España \u2014 es_ES"_qs);
+    menu->close();
+
     // Another forum has its own; the first one keeps its choice.
     StoreWindow::pick(ui(*w).Forum, u"Forum2"_qs);
+    QVERIFY(waitForGuess(*w));
     QCOMPARE(highlighter(*w).language(), u"fr_FR"_qs);
     StoreWindow::pick(ui(*w).Forum, u"Forum1"_qs);
     QCOMPARE(highlighter(*w).language(), u"es_ES"_qs);
@@ -421,8 +460,150 @@ void SpellingWindowTest::reportStopsWhenTheForumChanges()
     StoreWindow::pick(ui(w).Forum, u"Forum2"_qs);
     QVERIFY(!report->isChecking());
     QCOMPARE(report->statusLine->text(), u"The check was stopped."_qs);
-    QVERIFY(waitForDictionary(w.operator->()));
+    QTRY_COMPARE_WITH_TIMEOUT(w.services().spelling().state(u"en_US"_qs), DictionaryState::Ready, 60'000);
     QCOMPARE(report->statusLine->text(), u"The check was stopped."_qs);
+}
+
+void SpellingWindowTest::aForumTakesTheLanguageOfItsTexts()
+{
+    StoreWindow w({{u"Foro/Hola.txt"_qs, kSpanish}, {u"Foro/Adios.txt"_qs, "Hasta luego, que tenga un buen d\xEDa."}});
+    QVERIFY(waitForGuess(w));
+    QCOMPARE(highlighter(w).language(), u"fr_FR"_qs);
+    StoreWindow::pick(ui(w).Forum, u"Foro"_qs);
+    QVERIFY(waitForGuess(w));
+    QCOMPARE(highlighter(w).language(), u"es_ES"_qs);
+    QCOMPARE(guessSetting(w, u"Foro"_qs), u"es_ES/2"_qs);
+    QCOMPARE(spellingSetting(w, u"Foro"_qs), u"<none>"_qs);
+    // Only each forum's winner stays loaded.
+    const SpellingSession &session = w.services().spelling();
+    QCOMPARE(session.loadedCount(), 2);
+    QCOMPARE(session.state(u"es_ES"_qs), DictionaryState::Ready);
+    QCOMPARE(session.state(u"en_US"_qs), DictionaryState::Off);
+    QCOMPARE(session.state(u"en_GB"_qs), DictionaryState::Off);
+
+    w.clickCanned(u"Hola"_qs);
+    ui(w).Canned2->moveCursor(QTextCursor::End);
+    ui(w).Canned2->insertPlainText(u" Una falta: pacienzia."_qs);
+    QVERIFY(waitForDictionary(w.operator->()));
+    QVERIFY(underlined(w.operator->(), u"pacienzia"_qs));
+    QVERIFY(!underlined(w.operator->(), u"paciencia"_qs));
+    QMenu *menu = editorMenuAt(w.operator->(), 0);
+    QAction *spanish = languageEntry(menu, u"es_ES"_qs);
+    QVERIFY(spanish && spanish->isChecked());
+    QCOMPARE(spanish->text(), u"Español de España \u2014 es_ES (guessed)"_qs);
+    menu->close();
+}
+
+void SpellingWindowTest::aForumOfFewTextsIsGuessedAgain()
+{
+    StoreWindow w({{u"Foro/Hello.txt"_qs, kEnglish}});
+    StoreWindow::pick(ui(w).Forum, u"Foro"_qs);
+    QVERIFY(waitForGuess(w));
+    // British and American English know the same words: the first in the
+    // menu wins, the interface being French.
+    QCOMPARE(highlighter(w).language(), u"en_US"_qs);
+    QCOMPARE(guessSetting(w, u"Foro"_qs), u"en_US/1"_qs);
+
+    for (const QString &title : {u"Hola"_qs, u"Gracias"_qs, u"Adios"_qs})
+        w.folder().write(u"Canneds/Foro/"_qs + title + u".txt"_qs, kSpanish);
+    StoreWindow::pick(ui(w).Forum, u"Forum1"_qs);
+    StoreWindow::pick(ui(w).Forum, u"Foro"_qs);
+    QVERIFY(waitForGuess(w));
+    QCOMPARE(highlighter(w).language(), u"es_ES"_qs);
+    QCOMPARE(guessSetting(w, u"Foro"_qs), u"es_ES/4"_qs);
+}
+
+void SpellingWindowTest::aChoiceByHandIsNeverGuessedOver()
+{
+    StoreWindow w({{u"Foro/Hola.txt"_qs, kSpanish}});
+    StoreWindow::pick(ui(w).Forum, u"Foro"_qs);
+    QVERIFY(waitForGuess(w));
+    w.clickCanned(u"Hola"_qs);
+    QMenu *menu = editorMenuAt(w.operator->(), 0);
+    QAction *british = languageEntry(menu, u"en_GB"_qs);
+    QVERIFY(british);
+    choose(menu, british);
+    QCOMPARE(spellingSetting(w, u"Foro"_qs), u"en_GB"_qs);
+
+    // More texts, shown again: no guess runs, the choice stays.
+    w.folder().write(u"Canneds/Foro/Gracias.txt"_qs, kSpanish);
+    QSignalSpy guessed(&w.services().languageGuesser(), &ForumLanguageGuesser::guessed);
+    StoreWindow::pick(ui(w).Forum, u"Forum1"_qs);
+    QVERIFY(waitForGuess(w));
+    guessed.clear();
+    StoreWindow::pick(ui(w).Forum, u"Foro"_qs);
+    QCoreApplication::sendPostedEvents(w.operator->(), QEvent::MetaCall);
+    QVERIFY(!w.services().languageGuesser().isGuessing(u"Foro"_qs));
+    QCOMPARE(guessed.count(), 0);
+    QCOMPARE(highlighter(w).language(), u"en_GB"_qs);
+    w.clickCanned(u"Hola"_qs);
+    menu = editorMenuAt(w.operator->(), 0);
+    british = languageEntry(menu, u"en_GB"_qs);
+    QVERIFY(british && british->isChecked());
+    QCOMPARE(british->text(), u"British English (United Kingdom) \u2014 en_GB"_qs);
+    menu->close();
+}
+
+void SpellingWindowTest::theInterfaceLanguageMovesOnlyEmptyForums()
+{
+    StoreWindow w({{u"Forum1/Lettre.txt"_qs, "Nous vous remercions de votre patience et de votre confiance."}});
+    QVERIFY(waitForGuess(w));
+    QCOMPARE(highlighter(w).language(), u"fr_FR"_qs);
+    w.answerPrompt(u"Vide"_qs);
+    ui(w).Ajouter2->click();
+    StoreWindow::pick(ui(w).Forum, u"Vide"_qs);
+    QVERIFY(waitForGuess(w));
+    QCOMPARE(highlighter(w).language(), u"fr_FR"_qs);
+
+    StoreWindow::pick(ui(w).Langue2, u"Espagnol"_qs);
+    // The empty forum follows the interface, and no guess is written for it.
+    QCOMPARE(highlighter(w).language(), u"es_ES"_qs);
+    QCOMPARE(guessSetting(w, u"Vide"_qs), u"<none>"_qs);
+    // The French forum stays French.
+    StoreWindow::pick(ui(w).Forum, u"Forum1"_qs);
+    QVERIFY(waitForGuess(w));
+    QCOMPARE(highlighter(w).language(), u"fr_FR"_qs);
+    w.clickCanned(u"Lettre"_qs);
+    QVERIFY(waitForDictionary(w.operator->()));
+    QVERIFY(!underlined(w.operator->(), u"remercions"_qs));
+}
+
+void SpellingWindowTest::noDictionaryLoadsBeforeATextIsShown_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("chosen by hand") << kSection << "fr_FR";
+    QTest::newRow("guessed from enough texts") << "OrthographeDevinee" << "fr_FR/5";
+}
+
+void SpellingWindowTest::noDictionaryLoadsBeforeATextIsShown()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, value);
+    TestProgramFolder folder;
+    folder.write(u"Canneds/Forum1/Fautes.txt"_qs, "Une fote.");
+    folder.writeSettings({u"Langue=Forum1"_qs, u"Langue2=Fran\u00e7ais"_qs});
+    IniFile(folder.filePath(u"configuration.ini"_qs)).writeString(section, u"Forum1"_qs, value);
+    TestWindow window = openWindow(folder);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    const SpellingSession &session = window.services->spelling();
+    QVERIFY(!window.services->languageGuesser().isGuessing(u"Forum1"_qs));
+    QCOMPARE(highlighter(window).language(), u"fr_FR"_qs);
+    QCOMPARE(session.loadedCount(), 0);
+    QCOMPARE(window.services->work().spelling().activeThreadCount(), 0);
+
+    // The text shows at once, underlined once its dictionary is loaded.
+    const int row = ui(window).Canned->row(ui(window).Canned->findItems(u"Fautes"_qs, Qt::MatchExactly).value(0));
+    ui(window).Canned->setCurrentRow(row);
+    window->SelectCanned(row);
+    QCOMPARE(window->editorText(), u"Une fote."_qs);
+    QCOMPARE(session.state(u"fr_FR"_qs), DictionaryState::Loading);
+    QVERIFY(!underlined(window.get(), u"fote"_qs));
+    QVERIFY(waitForDictionary(window.get()));
+    QVERIFY(underlined(window.get(), u"fote"_qs));
+    QCOMPARE(session.loadedCount(), 1);
 }
 
 QTEST_MAIN(SpellingWindowTest)

@@ -124,13 +124,16 @@ void SettingsTest::forumsKeepTheirSpellingLanguage()
     Settings settings(m_path);
     const Dictionaries none(QStringList{});
     settings.chooseSpellingLanguage(QStringLiteral("Support"), QStringLiteral("es_ES"));
-    QCOMPARE(settings.spellingLanguage(QStringLiteral("Support"), QStringLiteral("Fran\u00e7ais"), none),
+    QCOMPARE(settings.spellingLanguage(QStringLiteral("Support"), true, QStringLiteral("Fran\u00e7ais"), none).id,
              QStringLiteral("es_ES"));
+    settings.guessSpellingLanguage(QStringLiteral("Support"), {QStringLiteral("fr_FR"), 2});
     settings.forumRenamed(QStringLiteral("Support"), QStringLiteral("Aide"));
-    QCOMPARE(settings.spellingLanguage(QStringLiteral("Aide"), QString(), none), QStringLiteral("es_ES"));
+    QCOMPARE(settings.spellingLanguage(QStringLiteral("Aide"), true, QString(), none).id, QStringLiteral("es_ES"));
+    QCOMPARE(settings.spellingGuess(QStringLiteral("Aide")), (LanguageGuessMade{QStringLiteral("fr_FR"), 2}));
     QCOMPARE(IniFile(m_path).valueExists(QStringLiteral("Orthographe"), QStringLiteral("Support")), false);
     settings.forumRemoved(QStringLiteral("Aide"));
     QCOMPARE(IniFile(m_path).valueExists(QStringLiteral("Orthographe"), QStringLiteral("Aide")), false);
+    QCOMPARE(IniFile(m_path).valueExists(QStringLiteral("OrthographeDevinee"), QStringLiteral("Aide")), false);
 }
 
 void SettingsTest::aShortcutReadsAsOneCombination_data()

@@ -15,7 +15,9 @@ private slots:
     void init();
     void keysTheFileCanHold_data();
     void keysTheFileCanHold();
-    void choiceElseTheInterfaceLanguage();
+    void choiceElseGuessElseTheInterfaceLanguage();
+    void aGuessReadsAsItWasWritten_data();
+    void aGuessReadsAsItWasWritten();
     void renamedKeepsDeletedDrops();
     void defaultFallsBackToAnotherCountry_data();
     void defaultFallsBackToAnotherCountry();
@@ -76,7 +78,7 @@ void ForumLanguagesTest::keysTheFileCanHold()
     // Written and read back through the file, next to forums it could be
     // taken for.
     IniFile settings(settingsPath());
-    ForumLanguages languages(settings, QStringLiteral("Orthographe"));
+    ForumLanguages languages(settings, QStringLiteral("Orthographe"), QStringLiteral("OrthographeDevinee"));
     languages.choose(QStringLiteral("a"), QStringLiteral("en_GB"));
     languages.choose(forum, QStringLiteral("es_ES"));
     QCOMPARE(languages.chosen(forum), std::optional<QString>(QStringLiteral("es_ES")));
@@ -84,43 +86,97 @@ void ForumLanguagesTest::keysTheFileCanHold()
     QCOMPARE(settings.readString(QStringLiteral("Orthographe"), key), QStringLiteral("es_ES"));
 }
 
-void ForumLanguagesTest::choiceElseTheInterfaceLanguage()
+void ForumLanguagesTest::choiceElseGuessElseTheInterfaceLanguage()
 {
+    using Source = ForumLanguage::Source;
     const Dictionaries dictionaries({addDictionary(QStringLiteral("d"), QStringLiteral("fr_FR")),
                                      addDictionary(QStringLiteral("d"), QStringLiteral("es_ES"))});
     IniFile settings(settingsPath());
-    ForumLanguages languages(settings, QStringLiteral("Orthographe"));
+    ForumLanguages languages(settings, QStringLiteral("Orthographe"), QStringLiteral("OrthographeDevinee"));
     const QString espagnol = QStringLiteral("Espagnol");
     QCOMPARE(languages.chosen(QStringLiteral("F")), std::nullopt);
-    QCOMPARE(languages.languageOf(QStringLiteral("F"), u"Français"_qs, dictionaries), QStringLiteral("fr_FR"));
-    QCOMPARE(languages.languageOf(QStringLiteral("F"), espagnol, dictionaries), QStringLiteral("es_ES"));
-    // Nothing is written for a forum never chosen.
+    // Empty, a forum follows the interface language; holding texts, it
+    // waits for its guess.
+    QCOMPARE(languages.languageOf(QStringLiteral("F"), false, u"Français"_qs, dictionaries),
+             (ForumLanguage{u"fr_FR"_qs, Source::Interface}));
+    QCOMPARE(languages.languageOf(QStringLiteral("F"), false, espagnol, dictionaries),
+             (ForumLanguage{u"es_ES"_qs, Source::Interface}));
+    QCOMPARE(languages.languageOf(QStringLiteral("F"), true, espagnol, dictionaries),
+             (ForumLanguage{QString(), Source::Awaited}));
+    QVERIFY(languages.needsGuess(QStringLiteral("F")));
+    // Nothing is written for a forum never chosen nor guessed.
     QVERIFY(!QFile::exists(settingsPath()));
 
-    languages.choose(QStringLiteral("F"), QString());
-    QCOMPARE(languages.chosen(QStringLiteral("F")), std::optional<QString>(QString()));
-    QCOMPARE(languages.languageOf(QStringLiteral("F"), espagnol, dictionaries), QString());
+    // Guessed, it keeps its language whatever the interface's.
+    languages.setGuess(QStringLiteral("F"), {u"fr_FR"_qs, 3});
+    QCOMPARE(languages.guess(QStringLiteral("F")), (LanguageGuessMade{u"fr_FR"_qs, 3}));
+    QCOMPARE(languages.languageOf(QStringLiteral("F"), true, espagnol, dictionaries),
+             (ForumLanguage{u"fr_FR"_qs, Source::Guessed}));
+    // Guessed from few texts, it is guessed again; from enough, no more.
+    QVERIFY(languages.needsGuess(QStringLiteral("F")));
+    languages.setGuess(QStringLiteral("F"), {u"fr_FR"_qs, ForumLanguages::kSettledTexts});
+    QVERIFY(!languages.needsGuess(QStringLiteral("F")));
+
+    // A choice by hand wins over the guess, and is never guessed over.
+    languages.setGuess(QStringLiteral("G"), {u"es_ES"_qs, 1});
+    languages.choose(QStringLiteral("G"), QString());
+    QCOMPARE(languages.chosen(QStringLiteral("G")), std::optional<QString>(QString()));
+    QCOMPARE(languages.languageOf(QStringLiteral("G"), true, espagnol, dictionaries),
+             (ForumLanguage{QString(), Source::Chosen}));
+    QVERIFY(!languages.needsGuess(QStringLiteral("G")));
     // A choice no longer installed stays the forum's.
-    languages.choose(QStringLiteral("F"), QStringLiteral("de_DE"));
-    QCOMPARE(languages.languageOf(QStringLiteral("F"), espagnol, dictionaries), QStringLiteral("de_DE"));
+    languages.choose(QStringLiteral("G"), QStringLiteral("de_DE"));
+    QCOMPARE(languages.languageOf(QStringLiteral("G"), true, espagnol, dictionaries).id, QStringLiteral("de_DE"));
+}
+
+void ForumLanguagesTest::aGuessReadsAsItWasWritten_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("texts");
+    QTest::newRow("as written") << "fr_FR/3" << "fr_FR" << 3;
+    QTest::newRow("no count") << "fr_FR" << "<none>" << 0;
+    QTest::newRow("no id") << "/3" << "<none>" << 0;
+    QTest::newRow("not a number") << "fr_FR/trois" << "<none>" << 0;
+    QTest::newRow("negative") << "fr_FR/-1" << "<none>" << 0;
+}
+
+void ForumLanguagesTest::aGuessReadsAsItWasWritten()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, id);
+    QFETCH(int, texts);
+    IniFile settings(settingsPath());
+    settings.writeString(QStringLiteral("OrthographeDevinee"), QStringLiteral("F"), value);
+    ForumLanguages languages(settings, QStringLiteral("Orthographe"), QStringLiteral("OrthographeDevinee"));
+    const std::optional<LanguageGuessMade> guess = languages.guess(QStringLiteral("F"));
+    QCOMPARE(guess ? guess->id : u"<none>"_qs, id);
+    QCOMPARE(guess ? guess->texts : 0, texts);
+    // A hand-edited value that reads as no guess is guessed again.
+    QCOMPARE(languages.needsGuess(QStringLiteral("F")), true);
 }
 
 void ForumLanguagesTest::renamedKeepsDeletedDrops()
 {
     IniFile settings(settingsPath());
-    ForumLanguages languages(settings, QStringLiteral("Orthographe"));
+    ForumLanguages languages(settings, QStringLiteral("Orthographe"), QStringLiteral("OrthographeDevinee"));
     languages.choose(QStringLiteral("Old"), QStringLiteral("en_US"));
     languages.choose(QStringLiteral("Other"), QStringLiteral("fr_FR"));
 
+    languages.setGuess(QStringLiteral("Old"), {u"fr_FR"_qs, 2});
+
     languages.renamed(QStringLiteral("Old"), QStringLiteral("New=1"));
     QCOMPARE(languages.chosen(QStringLiteral("Old")), std::nullopt);
+    QCOMPARE(languages.guess(QStringLiteral("Old")), std::nullopt);
     QCOMPARE(languages.chosen(QStringLiteral("New=1")), std::optional<QString>(QStringLiteral("en_US")));
+    QCOMPARE(languages.guess(QStringLiteral("New=1")), (LanguageGuessMade{u"fr_FR"_qs, 2}));
     // Renamed in case only: the file's keys ignore case.
     languages.renamed(QStringLiteral("New=1"), QStringLiteral("NEW=1"));
     QCOMPARE(languages.chosen(QStringLiteral("NEW=1")), std::optional<QString>(QStringLiteral("en_US")));
 
     languages.removed(QStringLiteral("NEW=1"));
     QCOMPARE(languages.chosen(QStringLiteral("NEW=1")), std::nullopt);
+    QCOMPARE(languages.guess(QStringLiteral("NEW=1")), std::nullopt);
     QCOMPARE(languages.chosen(QStringLiteral("Other")), std::optional<QString>(QStringLiteral("fr_FR")));
     // A forum never chosen, renamed, writes nothing.
     const QByteArray before = [&] {

@@ -21,6 +21,7 @@ public:
 
     TForm1 *operator->() const { return m_window.form.get(); }
     ScriptedDialogs &dialogs() const { return *m_window.dialogs; }
+    Services &services() const { return *m_window.services; }
     const TestProgramFolder &folder() const { return m_folder; }
 
     // Paths in the store, e.g. "Forum1/Aide.txt".
