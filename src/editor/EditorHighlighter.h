@@ -18,7 +18,8 @@ struct MisspelledWord {
 // colour, and the misspelled words underlined in the language of the forum.
 // Qt asks it again for each block the user changes, and for the blocks after
 // it while a code block opens or closes there; nothing is underlined until
-// the dictionary is loaded, then the whole document is.
+// the dictionary is loaded, then the whole document is. The suggestions for
+// an underlined word are worked out in the background at once.
 class EditorHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
