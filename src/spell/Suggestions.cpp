@@ -133,7 +133,7 @@ bool forEachAccenting(const QString &folded, const LanguageLetters &letters, int
 
 struct Edit {
     QString folded;
-    int cost;  // 1 for a slip people often make, 2 for any other
+    int cost;  // 1 for a slip people often make, 2 for any other, 3 on the first letter
 };
 
 bool alike(QChar a, QChar b, const LanguageLetters &letters)
@@ -154,6 +154,13 @@ int insertionCost(const QString &longer, qsizetype at, const LanguageLetters &le
     return doubled || (letters.silentH && letter == u'h') ? 1 : 2;
 }
 
+// People seldom miss the first letter of a word, but for a slip they often
+// make.
+int onLetter(qsizetype at, int cost)
+{
+    return at == 0 && cost > 1 ? 3 : cost;
+}
+
 // Every word one insertion, deletion, substitution or swap of neighbours
 // away from `folded`, written with plain letters.
 std::vector<Edit> oneLetterAway(const QString &folded, const LanguageLetters &letters)
@@ -169,7 +176,7 @@ std::vector<Edit> oneLetterAway(const QString &folded, const LanguageLetters &le
     for (qsizetype i = 0; i < folded.size(); ++i) {
         QString shorter = folded;
         shorter.remove(i, 1);
-        edits.push_back({shorter, insertionCost(folded, i, letters)});
+        edits.push_back({shorter, onLetter(i, insertionCost(folded, i, letters))});
     }
     for (qsizetype i = 0; i < folded.size(); ++i) {
         for (char16_t letter : kAlphabet) {
@@ -177,14 +184,14 @@ std::vector<Edit> oneLetterAway(const QString &folded, const LanguageLetters &le
                 continue;
             QString changed = folded;
             changed[i] = QChar(letter);
-            edits.push_back({changed, alike(folded[i], QChar(letter), letters) ? 1 : 2});
+            edits.push_back({changed, onLetter(i, alike(folded[i], QChar(letter), letters) ? 1 : 2)});
         }
     }
     for (qsizetype i = 0; i <= folded.size(); ++i) {
         for (char16_t letter : kAlphabet) {
             QString longer = folded;
             longer.insert(i, QChar(letter));
-            edits.push_back({longer, insertionCost(longer, i, letters)});
+            edits.push_back({longer, onLetter(i, insertionCost(longer, i, letters))});
         }
     }
     return edits;
@@ -252,15 +259,22 @@ QStringList rankedSuggestions(QStringView word, QStringView language, const Acce
     std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
         return std::tie(a.cost, a.accents) < std::tie(b.cost, b.accents);
     });
-    for (const Found &candidate : found)
-        if (result.size() < most && !result.contains(candidate.word))
-            result.append(candidate.word);
-
+    // The dictionary's guesses reach further than one letter: a third of
+    // the places are kept for them unless it has fewer.
+    const qsizetype beforeOwn = std::max<qsizetype>(result.size(), most - most / 3);
+    auto next = found.cbegin();
+    const auto takeFound = [&](qsizetype upTo) {
+        for (; next != found.cend() && result.size() < upTo; ++next)
+            if (!result.contains(next->word))
+                result.append(next->word);
+    };
+    takeFound(beforeOwn);
     if (result.size() < most && own) {
         for (const QString &guess : own())
             if (result.size() < most && guess != word && !result.contains(guess))
                 result.append(guess);
     }
+    takeFound(most);
     return result;
 }
 

@@ -28,8 +28,8 @@ using OwnSuggestions = std::function<QStringList()>;
 
 // Up to `most` words for `word`, none twice and never `word` itself.
 // `accepts` tells whether the dictionary knows a word; `own` gives the
-// dictionary's guesses, asked only when the candidates made here are fewer
-// than `most`.
+// dictionary's guesses, which keep a third of the places after the words
+// one letter away, and are asked only when there is room for them.
 QStringList rankedSuggestions(QStringView word, QStringView language, const Accepts &accepts,
                               const OwnSuggestions &own, int most = kMostSuggestions);
 

@@ -97,6 +97,13 @@ void SuggestionsTest::ranksAccentsThenOneLetterThenOwn_data()
     QTest::newRow("english swap") << u"recieve"_qs << u"en_US"_qs << QStringList{u"relieve"_qs, u"receive"_qs}
                                   << QStringList{u"receive"_qs, u"reprieve"_qs} << 8
                                   << QStringList{u"receive"_qs, u"relieve"_qs, u"reprieve"_qs};
+    QTest::newRow("room for own guesses")
+        << u"fote"_qs << u"fr_FR"_qs
+        << QStringList{u"bote"_qs, u"cote"_qs, u"dote"_qs, u"note"_qs, u"pote"_qs, u"rote"_qs, u"vote"_qs,
+                       u"forte"_qs, u"fonte"_qs}
+        << QStringList{u"faute"_qs, u"fête"_qs} << 8
+        << QStringList{u"fonte"_qs, u"forte"_qs, u"bote"_qs, u"cote"_qs, u"dote"_qs, u"note"_qs, u"faute"_qs,
+                       u"fête"_qs};
     QTest::newRow("bounded") << u"reponces"_qs << u"fr_FR"_qs
                              << QStringList{u"renonces"_qs, u"repinces"_qs, u"réponses"_qs}
                              << QStringList{u"re ponces"_qs} << 2 << QStringList{u"réponses"_qs, u"renonces"_qs};
