@@ -4,6 +4,7 @@
 // would not watch, on forums of
 // 0 to 10,000 canned speeches, a tenth of them with two subcategories.
 #include "Form1Driver.h"
+#include "SilentDialogs.h"
 #include "app/Unit1.h"
 #include "platform/Controls.h"
 #include "store/CannedFile.h"
@@ -21,19 +22,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// Dialogs answer nothing: the benchmark's windows ask nothing.
-class SilentDialogs : public Dialogs
-{
-public:
-    void showMessage(QWidget *, const QString &) override {}
-    int messageBox(QWidget *, const MessageRequest &) override { return mrCancel; }
-    void showError(QWidget *, const QString &) override {}
-    void execTitlePrompt(QDialog *) override {}
-    bool execDialog(QDialog *) override { return false; }
-    bool chooseColor(QWidget *, const QColor &, QColor *) override { return false; }
-    void openFile(const QString &) override {}
-};
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

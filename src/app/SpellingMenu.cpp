@@ -57,6 +57,8 @@ void TForm1::addSpellingEntries(QMenu *menu, const QPoint &position)
 
     if (const std::optional<MisspelledWord> word =
             m_highlighter->misspelledAt(Canned2->cursorForPosition(position).position())) {
+        // Worked out when the word was underlined; taken in full before
+        // the menu shows, as nothing is added to an open menu.
         const QStringList suggestions = m_services.spelling().suggestions(language, word->word);
         for (const QString &suggestion : suggestions) {
             auto *entry = new QAction(caption(suggestion), menu);

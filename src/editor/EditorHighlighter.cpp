@@ -75,9 +75,14 @@ void EditorHighlighter::highlightBlock(const QString &text)
         return;
     const spell::SplitWords split = spell::splitWords(text, openCodeOf(previousBlockState()));
     setCurrentBlockState(stateOf(split.openCode));
-    for (const spell::WordSpan &word : split.words)
-        if (check.isMisspelled(QStringView(text).sliced(word.start, word.length)))
-            setFormat(int(word.start), int(word.length), m_misspelled);
+    for (const spell::WordSpan &word : split.words) {
+        const QStringView found = QStringView(text).sliced(word.start, word.length);
+        if (!check.isMisspelled(found))
+            continue;
+        setFormat(int(word.start), int(word.length), m_misspelled);
+        // Ready before the user right-clicks it.
+        m_session.prepareSuggestions(m_language, found.toString());
+    }
 }
 
 std::optional<MisspelledWord> EditorHighlighter::misspelledAt(int position) const

@@ -19,7 +19,8 @@ struct MisspelledWord {
 // Qt asks it again for each block the user changes, and for the blocks after
 // it while a code block opens or closes there. The dictionary is asked for
 // once the document holds a text; nothing is underlined until it is loaded,
-// then the whole document is.
+// then the whole document is. The suggestions for an underlined word are
+// worked out in the background at once.
 class EditorHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT

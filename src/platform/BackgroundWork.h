@@ -18,7 +18,9 @@
 // - searching: stops within a few texts once asked;
 // - field names: reads a forum's texts, cannot be stopped; left at the bound;
 // - spelling: a dictionary load cannot be stopped and is left at the bound;
-//   a report is cancelled by its window;
+//   a report is cancelled by its window; the suggestions for a word take a
+//   few tenths of a second, and those not started are dropped with the
+//   session;
 // - housekeeping: the sweep of save leftovers deletes whole files, one at a
 //   time, and stops between folders once asked; what it leaves is swept at
 //   the next start.
@@ -41,7 +43,7 @@ public:
     // One search at a time: a stopped one gives way to the next.
     QThreadPool &searching() { return *m_pools[Searching]; }
     QThreadPool &fieldNames() { return *m_pools[FieldNames]; }
-    // Dictionary loads and spelling reports.
+    // Dictionary loads, spelling reports and suggestions.
     QThreadPool &spelling() { return *m_pools[Spelling]; }
     // The start-up sweep of leftovers.
     QThreadPool &housekeeping() { return *m_pools[Housekeeping]; }

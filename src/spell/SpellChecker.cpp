@@ -53,16 +53,18 @@ bool SpellChecker::isCorrect(QStringView word) const
         if (cached != m_cache.constEnd())
             return *cached;
     }
-    bool correct = false;
-    {
-        const std::lock_guard lock(m_libraryMutex);
-        correct = m_library->dictionary.spell(form.toStdString());
-    }
+    const bool correct = knows(form);
     const std::lock_guard lock(m_cacheMutex);
     if (m_cache.size() >= kCachedWords)
         m_cache.clear();
     m_cache.insert(form, correct);
     return correct;
+}
+
+bool SpellChecker::knows(const QString &form) const
+{
+    const std::lock_guard lock(m_libraryMutex);
+    return m_library->dictionary.spell(form.toStdString());
 }
 
 QStringList SpellChecker::suggestions(QStringView word, int most) const

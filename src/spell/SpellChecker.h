@@ -29,6 +29,10 @@ public:
     // Whether the dictionary knows `word`, a word as splitWords finds it.
     // A word longer than spell::kLongestWord is never asked about.
     bool isCorrect(QStringView word) const;
+    // Whether the dictionary knows `form`, a word in its dictionary form,
+    // asked of the library every time: for the many candidates of the
+    // suggestions, which would crowd the words of the texts out of the cache.
+    bool knows(const QString &form) const;
     // The dictionary's best guesses for `word`, the likeliest first. Takes
     // a tenth of a second or more.
     QStringList suggestions(QStringView word, int most = 5) const;

@@ -78,10 +78,19 @@ WordCheck SpellingSession::wordCheck(const QString &id) const
     return {m_checkers.value(id), m_accepted};
 }
 
-QStringList SpellingSession::suggestions(const QString &id, QStringView word) const
+void SpellingSession::prepareSuggestions(const QString &id, const QString &word)
 {
-    const std::shared_ptr<const SpellChecker> checker = m_checkers.value(id);
-    return checker ? checker->suggestions(word) : QStringList();
+    m_suggestions.prepare(m_checkers.value(id), word);
+}
+
+bool SpellingSession::suggestionsReady(const QString &id, const QString &word) const
+{
+    return m_suggestions.isReady(id, word);
+}
+
+QStringList SpellingSession::suggestions(const QString &id, const QString &word)
+{
+    return m_suggestions.suggestions(m_checkers.value(id), word);
 }
 
 void SpellingSession::acceptedChanged()

@@ -2,6 +2,7 @@
 
 #include "Dictionaries.h"
 #include "PersonalWordList.h"
+#include "SuggestionCache.h"
 #include "WordCheck.h"
 
 #include <QFutureWatcher>
@@ -49,8 +50,14 @@ public:
     // The dictionary with the words accepted now; without a checker until
     // the dictionary is Ready.
     WordCheck wordCheck(const QString &id) const;
-    // Up to five words meant, for a misspelled word; none until Ready.
-    QStringList suggestions(const QString &id, QStringView word) const;
+    // Starts working out, in the background, the words meant by the
+    // misspelled `word`; nothing until the dictionary is Ready.
+    void prepareSuggestions(const QString &id, const QString &word);
+    bool suggestionsReady(const QString &id, const QString &word) const;
+    // The words meant by a misspelled word, the likeliest first; none until
+    // Ready. Prepared ones are at hand; others are awaited or worked out on
+    // the calling thread (SuggestionCache).
+    QStringList suggestions(const QString &id, const QString &word);
 
     // The word is no mistake until the program closes.
     void ignore(const QString &word);
@@ -77,4 +84,6 @@ private:
     QHash<QString, std::shared_ptr<const SpellChecker>> m_checkers;
     QHash<QString, DictionaryState> m_states;
     QThreadPool &m_loaders;
+    // Runs on the pool above, so declared after it.
+    SuggestionCache m_suggestions{m_loaders};
 };

@@ -1,6 +1,7 @@
 #include "editor/EditorHighlighter.h"
 #include "DamagedDictionary.h"
 #include "FieldSpellingRows.h"
+#include "spell/Suggestions.h"
 
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -312,7 +313,7 @@ void EditorHighlighterTest::misspelledWordAtAPosition()
     QVERIFY(!highlighted.highlighter.misspelledAt(2));
     QVERIFY(!highlighted.highlighter.misspelledAt(start + 6));
     const QStringList suggestions = m_session->suggestions(u"fr_FR"_qs, u"fote"_qs);
-    QVERIFY(suggestions.size() <= 5);
+    QVERIFY(suggestions.size() <= spell::kMostSuggestions);
     QVERIFY2(suggestions.contains(u"faute"_qs), qPrintable(suggestions.join(u", ")));
 }
 

@@ -30,6 +30,8 @@ class SpellingWindowTest : public QObject
 private slots:
     void initTestCase();
     void suggestionReplacesTheWordAsOneEdit();
+    void wordWithoutItsAccentsGetsThemFirst();
+    void openMenuIsNeverRefilled();
     void addedWordSurvivesARestartIgnoredOneDoesNot();
     void listThatCannotBeWrittenIsToldOnce();
     void forumLanguageFollowsTheForum();
@@ -96,6 +98,15 @@ QMenu *editorMenuOn(TForm1 *window, const QString &word)
 QAction *entryNamed(QMenu *menu, const QString &name)
 {
     return menu ? menu->findChild<QAction *>(name) : nullptr;
+}
+
+// The texts of the menu's entries, in order.
+QStringList entryTexts(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *entry : menu->actions())
+        texts << entry->text();
+    return texts;
 }
 
 QAction *entryWithText(QMenu *menu, const QString &text)
@@ -232,6 +243,51 @@ void SpellingWindowTest::suggestionReplacesTheWordAsOneEdit()
     // Leaving the text writes it back, as after typing.
     w.clickCanned(u"Aide"_qs);
     QCOMPARE(w.file(u"Forum1/Fautes.txt"_qs), QByteArray("Merci de votre patience."));
+}
+
+void SpellingWindowTest::wordWithoutItsAccentsGetsThemFirst()
+{
+    StoreWindow w({{u"Forum1/Accents.txt"_qs, "Merci pour vos reponces."}});
+    w.clickCanned(u"Accents"_qs);
+    QVERIFY(waitForDictionary(w.operator->()));
+    const QString language = highlighter(w).language();
+    QVERIFY(language.startsWith(u"fr"));
+    // Worked out in the background once underlined, before any right-click.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return w->services().spelling().suggestionsReady(language, u"reponces"_qs); }, 60'000));
+
+    QMenu *menu = editorMenuOn(w.operator->(), u"reponces"_qs);
+    QVERIFY(menu);
+    QAction *first = menu->actions().value(0);
+    QCOMPARE(first->text(), u"réponses"_qs);
+    choose(menu, first);
+    QCOMPARE(w->editorText(), u"Merci pour vos réponses."_qs);
+}
+
+void SpellingWindowTest::openMenuIsNeverRefilled()
+{
+    StoreWindow w({{u"Forum1/Fautes.txt"_qs, "Une fote et des reponces."}});
+    w.clickCanned(u"Fautes"_qs);
+    QVERIFY(waitForDictionary(w.operator->()));
+    const QString language = highlighter(w).language();
+
+    // Opened at once, whether or not its suggestions were ready: it holds
+    // them all.
+    QMenu *menu = editorMenuOn(w.operator->(), u"fote"_qs);
+    QVERIFY(menu);
+    const QStringList shown = entryTexts(menu);
+    const QStringList suggestions = w->services().spelling().suggestions(language, u"fote"_qs);
+    QVERIFY(!suggestions.isEmpty());
+    QCOMPARE(shown.mid(0, suggestions.size()), suggestions);
+
+    // The other word's suggestions arrive while the menu is open; its rows
+    // stay as they were.
+    QVERIFY(w->services().work().spelling().waitForDone(60'000));
+    QVERIFY(w->services().spelling().suggestionsReady(language, u"reponces"_qs));
+    QCoreApplication::processEvents();
+    QVERIFY(menu->isVisible());
+    QCOMPARE(entryTexts(menu), shown);
+    menu->close();
 }
 
 void SpellingWindowTest::addedWordSurvivesARestartIgnoredOneDoesNot()
