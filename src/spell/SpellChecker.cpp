@@ -63,7 +63,6 @@ bool SpellChecker::isCorrect(QStringView word) const
 
 bool SpellChecker::knows(const QString &form) const
 {
-    const std::lock_guard lock(m_libraryMutex);
     return m_library->dictionary.spell(form.toStdString());
 }
 
@@ -72,10 +71,7 @@ QStringList SpellChecker::suggestions(QStringView word, int most) const
     if (word.size() > spell::kLongestWord)
         return {};
     std::vector<std::string> found;
-    {
-        const std::lock_guard lock(m_libraryMutex);
-        m_library->dictionary.suggest(spell::dictionaryForm(word).toStdString(), found);
-    }
+    m_library->dictionary.suggest(spell::dictionaryForm(word).toStdString(), found);
     QStringList result;
     for (const std::string &suggestion : found) {
         if (result.size() >= most)

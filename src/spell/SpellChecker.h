@@ -42,9 +42,10 @@ private:
     SpellChecker(QString id, std::unique_ptr<Library> library);
 
     QString m_id;
+    // Nuspell's spell() and suggest() are const and may run side by side,
+    // so a long suggestion in the background never holds up the window's
+    // checking.
     std::unique_ptr<Library> m_library;
-    // Nuspell does not promise that its calls may run side by side.
-    mutable std::mutex m_libraryMutex;
     // Texts repeat their words: each is asked of the library once.
     mutable std::mutex m_cacheMutex;
     mutable QHash<QString, bool> m_cache;
