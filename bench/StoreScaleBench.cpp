@@ -2,7 +2,10 @@
 // choosing a canned speech, the refresh after changes made elsewhere and one
 // keystroke of the search, the periodic check of a forum that the system
 // would not watch, on forums of
-// 0 to 10,000 canned speeches, a tenth of them with two subcategories.
+// 0 to 50,000 canned speeches, a tenth of them with two subcategories. The
+// figures that should not grow with the forum are printed at the end beside
+// their reference: the same at 1,000 texts, and one plain listing of the
+// forum's folder, which is what they cost when they read the folder.
 #include "Form1Driver.h"
 #include "SilentDialogs.h"
 #include "app/Unit1.h"
@@ -19,7 +22,12 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <map>
+#include <string>
+
 #include <sys/resource.h>
+#include <sys/time.h>
 
 namespace {
 
@@ -29,6 +37,16 @@ void writeFile(const QString &path, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
     file.write(bytes);
+}
+
+void lastChangedAnHourAgo(const QString &path)
+{
+    timeval times[2];
+    ::gettimeofday(&times[0], nullptr);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    if (::utimes(QFile::encodeName(path).constData(), times) != 0)
+        qFatal("cannot set the time of %s", qPrintable(path));
 }
 
 // A program folder whose forum "Big" holds `count` canned speeches and whose
@@ -51,6 +69,10 @@ public:
                 writeFile(store::CannedFile({}, title, QStringLiteral("Long")).pathIn(big), "A much longer answer.");
             }
         }
+        // As a forum in use is: unchanged for more than a moment, which a
+        // listing kept by its folder's time needs to be trusted.
+        for (const QString &forum : {big, root + QStringLiteral("Small")})
+            lastChangedAnHourAgo(forum);
         writeFile(m_dir.path() + QStringLiteral("/langues.ini"),
                   "[English]\r\nRecherche=Search the list\r\nChoisirForum=Choose a forum\r\n");
         writeFile(m_dir.path() + QStringLiteral("/configuration.ini"),
@@ -97,18 +119,36 @@ void BM_StartUp(benchmark::State &state)
     reportPeakMemory(state);
 }
 
+// From the choice of the big forum to its list painted; the way back to the
+// small forum is not counted.
 void BM_ForumSwitch(benchmark::State &state)
 {
     const ProgramFolder folder(int(state.range(0)));
     auto window = openWindow(folder);
+    window->show();
     const int big = ui(window).Forum->findText(QStringLiteral("Big"));
     const int small = ui(window).Forum->findText(QStringLiteral("Small"));
     for (auto _ : state) {
+        state.PauseTiming();
         ui(window).Forum->setCurrentIndex(small);
         window->ForumChange();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
         ui(window).Forum->setCurrentIndex(big);
         window->ForumChange();
+        ui(window).Canned->repaint();
     }
+    state.SetComplexityN(state.range(0));
+}
+
+// The reference of the figures that should not depend on the forum's size:
+// one listing of the big forum's folder, the titles sorted.
+void BM_FolderListing(benchmark::State &state)
+{
+    const ProgramFolder folder(int(state.range(0)));
+    const QString forum = folder.path() + QStringLiteral("Canneds/Big/");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store::cannedTitles(forum));
     state.SetComplexityN(state.range(0));
 }
 
@@ -175,13 +215,55 @@ void BM_PeriodicCheck(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
+// The console's report, then each figure that should not grow with the forum
+// beside its references, in milliseconds.
+class ReferencedReport : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_milliseconds[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+
+    void Finalize() override
+    {
+        std::printf("\nAgainst their references (ms):\n");
+        for (const char *family : {"BM_SelectCanned", "BM_ForumSwitch"})
+            for (const char *size : {"1000", "10000", "50000"}) {
+                const std::string name = std::string(family) + '/' + size;
+                if (!m_milliseconds.count(name))
+                    continue;
+                std::printf("%-24s %9.3f", name.c_str(), m_milliseconds[name]);
+                compare(name, std::string(family) + "/1000");
+                compare(name, std::string("BM_FolderListing/") + size);
+                std::printf("\n");
+            }
+        ConsoleReporter::Finalize();
+    }
+
+private:
+    void compare(const std::string &name, const std::string &reference)
+    {
+        if (reference != name && m_milliseconds.count(reference))
+            std::printf("   %7.2fx %s (%.3f)", m_milliseconds[name] / m_milliseconds[reference], reference.c_str(),
+                        m_milliseconds[reference]);
+    }
+
+    std::map<std::string, double> m_milliseconds;
+};
+
 } // namespace
 
 // An empty store, beside which the others are read.
 BENCHMARK(BM_StartUp)->Name("BM_StartUp_EmptyStore")->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_ForumSwitch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_SelectCanned)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_FolderListing)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForumSwitch)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectCanned)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshAfterOutsideChanges)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_PeriodicCheck)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_SearchKeystroke)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
@@ -191,7 +273,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    ReferencedReport report;
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     return 0;
 }

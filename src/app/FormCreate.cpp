@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/NameOrder.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SaveLeftovers.h"
 #include "platform/WorkingSet.h"
 #include "store/NameRules.h"
 #include "store/StoreLayout.h"
@@ -142,6 +143,7 @@ void TForm1::openRememberedForum()
     if (forumRow >= 0) {
         Forum->setCurrentIndex(forumRow);
         store().setCurrentForum(forums.at(forumRow));
+        saveleftovers::removeOld(store().currentFolder());
         Scan(store().currentFolder());
     } else {
         m_lists.clear(StoreLists::Kind::Titles);

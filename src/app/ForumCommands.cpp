@@ -28,8 +28,10 @@ void TForm1::ForumChange()
     }
     m_lists.clear(StoreLists::Kind::Titles);
     store().setCurrentForum(Forum->currentText());
-    settings().write(setting::Forum, store().currentForum());
     Scan(store().currentFolder());
+    // The list first: what follows is not waited for.
+    m_services.rememberForum(store().currentForum());
+    m_services.sweepLeftovers({store().currentFolder()});
     followStore();
     forumShown();
     TrimWorkingSet();

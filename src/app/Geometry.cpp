@@ -50,6 +50,8 @@ void TForm1::FormClose()
     settings().write(setting::Maximized, isMaximized() ? 1 : 0);
     settings().write(setting::Splitter, Canned->width());
     settings().write(setting::Profile, dialectIndex());
+    // A closed window has left every setting in the file.
+    m_services.waitForSettingsWrites();
     m_services.forgetPreviews();
 }
 

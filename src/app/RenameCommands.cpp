@@ -99,7 +99,7 @@ void TForm1::renameEntry(NamedEntry kind)
         if (openText().isOpen())
             openText().relocate(store().currentFolder(), name, title, openText().subcat());
         followStore();
-        settings().write(setting::Forum, name);
+        m_services.rememberForum(name);
         break;
     }
     case NamedEntry::Canned: {

@@ -2,8 +2,8 @@
 
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
-#include "platform/SaveLeftovers.h"
 #include "store/CommandRules.h"
+#include "store/ForumListing.h"
 #include "store/NameRules.h"
 #include "store/StoreLayout.h"
 
@@ -41,8 +41,7 @@ void TForm1::ScanDirectory(const QString &folder)
 
 void TForm1::Scan(const QString &folder)
 {
-    saveleftovers::removeOld(folder);
-    const QStringList titles = store::cannedTitles(store::slach(folder));
+    const QStringList titles = store::listedForum(store::slach(folder))->titles;
     m_lists.addAll(StoreLists::Kind::Titles, titles);
     if (!titles.isEmpty())
         handlePendingEvents();

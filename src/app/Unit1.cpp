@@ -72,7 +72,8 @@ TForm1::TForm1(Services &services, std::unique_ptr<Dialogs> dialogs, QWidget *pa
     setUpKeyboardOrder();
     updateControlStates();
     connect(&storeWatcher(), &StoreWatcher::changed, this, &TForm1::storeChanged);
-    m_services.settings().reportRefusalsTo([this](const QString &message) { tell(message, DialogType::Error); });
+    // A refused write in the background is told here, on the window's thread.
+    m_services.settings().reportRefusalsTo([this](const QString &message) { tell(message, DialogType::Error); }, this);
     m_services.setOpenTextLookup([this](const store::CannedFile &file) { return editedTextOf(file); });
     // Before start-up, which gives it the button words of the language.
     Form2 = new TForm2(this);

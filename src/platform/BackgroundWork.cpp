@@ -30,6 +30,7 @@ BackgroundWork::BackgroundWork()
     m_pools[Searching]->setMaxThreadCount(QThread::idealThreadCount() + 1);
     m_pools[FieldNames]->setMaxThreadCount(1);
     m_pools[Housekeeping]->setMaxThreadCount(1);
+    m_pools[SettingsWriting]->setMaxThreadCount(1);
 }
 
 BackgroundWork::~BackgroundWork()

@@ -24,6 +24,8 @@
 // - housekeeping: the sweep of save leftovers deletes whole files, one at a
 //   time, and stops between folders once asked; what it leaves is swept at
 //   the next start.
+// - settings: a write of one key, never stopped; it ends well within the
+//   bound.
 class BackgroundWork
 {
 public:
@@ -45,8 +47,11 @@ public:
     QThreadPool &fieldNames() { return *m_pools[FieldNames]; }
     // Dictionary loads, spelling reports and suggestions.
     QThreadPool &spelling() { return *m_pools[Spelling]; }
-    // The start-up sweep of leftovers.
+    // The sweeps of leftovers.
     QThreadPool &housekeeping() { return *m_pools[Housekeeping]; }
+    // Settings the window does not wait for, written one at a time in the
+    // order asked.
+    QThreadPool &settingsWriting() { return *m_pools[SettingsWriting]; }
 
     // Stop requested once finish() begins: work that can end early watches it.
     std::stop_token closing() const { return m_closing.get_token(); }
@@ -56,7 +61,7 @@ public:
     bool finish(std::chrono::milliseconds bound);
 
 private:
-    enum Job { FindReading, Searching, FieldNames, Spelling, Housekeeping, JobCount };
+    enum Job { FindReading, Searching, FieldNames, Spelling, Housekeeping, SettingsWriting, JobCount };
 
     std::stop_source m_closing;
     std::array<std::unique_ptr<QThreadPool>, JobCount> m_pools;

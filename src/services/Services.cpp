@@ -75,6 +75,12 @@ void Services::sweepLeftovers(const QStringList &folders)
     });
 }
 
+void Services::rememberForum(const QString &forum)
+{
+    // One thread: a later choice is written after an earlier one.
+    m_work.settingsWriting().start([this, forum] { m_settings.write(setting::Forum, forum); });
+}
+
 void Services::setPickShortcut(QKeyCombination keys)
 {
     m_settings.write(setting::PickShortcut, keys);

@@ -77,6 +77,12 @@ public:
     // may run beside a save or a scan in the same folder.
     void sweepLeftovers(const QStringList &folders);
 
+    // The forum a window shows, written down in the background: the window
+    // shows its list first. Such writes keep their order.
+    void rememberForum(const QString &forum);
+    // Returns once the settings written in the background are in the file.
+    void waitForSettingsWrites() { m_work.settingsWriting().waitForDone(); }
+
     // The picker's desktop-wide shortcut, as the settings give it; setting
     // it writes it down and tells the front end that binds it.
     QKeyCombination pickShortcut() const { return m_settings.read(setting::PickShortcut); }

@@ -4,6 +4,9 @@
 #include "spell/ForumLanguages.h"
 
 #include <QKeySequence>
+#include <QMetaObject>
+
+#include <utility>
 
 namespace {
 
@@ -21,6 +24,13 @@ ForumLanguages spellingKeys(IniFile &file)
 } // namespace
 
 Settings::Settings(QString path) : m_file(std::move(path)) {}
+
+void Settings::reportRefusalsTo(RefusalReport report, QObject *receiver)
+{
+    const std::lock_guard turn(m_turn);
+    m_reportRefusal = std::move(report);
+    m_reportReceiver = receiver;
+}
 
 QString Settings::read(const TextSetting &key) const
 {
@@ -117,12 +127,22 @@ void Settings::forumRemoved(const QString &forum)
 
 void Settings::writeGuarded(const std::function<void()> &write)
 {
+    std::unique_lock turn(m_turn);
     try {
         write();
         m_writesFailing = false;
+        return;
     } catch (const FileError &error) {
-        if (!m_writesFailing && m_reportRefusal)
-            m_reportRefusal(error.message());
-        m_writesFailing = true;
+        const bool news = !std::exchange(m_writesFailing, true);
+        if (!news || !m_reportRefusal)
+            return;
+        RefusalReport report = m_reportRefusal;
+        const QPointer<QObject> receiver = m_reportReceiver;
+        turn.unlock();
+        const QString message = error.message();
+        if (receiver)
+            QMetaObject::invokeMethod(receiver, [report, message] { report(message); });
+        else
+            report(message);
     }
 }

@@ -5,15 +5,18 @@
 #include "spell/ForumLanguages.h"
 
 #include <QKeyCombination>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 
 
 // The settings file, through the keys declared in SettingKeys.h. Nothing is
 // cached: every read reads the file and every write rewrites one key, so an
-// edit made elsewhere meanwhile is never overwritten.
+// edit made elsewhere meanwhile is never overwritten. Writes may come from
+// any thread; they take turns, so none undoes another.
 //
 // Settings are the program's state, not the user's text: a refused write is
 // reported when writes begin to fail, and whatever asked for it goes on, so
@@ -26,8 +29,9 @@ public:
 
     explicit Settings(QString path);
 
-    // Told the system's message when writes begin to fail.
-    void reportRefusalsTo(RefusalReport report) { m_reportRefusal = std::move(report); }
+    // Told the system's message when writes begin to fail; in the thread of
+    // `receiver` when one is given, whichever thread wrote.
+    void reportRefusalsTo(RefusalReport report, QObject *receiver = nullptr);
 
     // Missing, a text reads as empty.
     QString read(const TextSetting &key) const;
@@ -62,5 +66,8 @@ private:
 
     IniFile m_file;
     RefusalReport m_reportRefusal;
+    QPointer<QObject> m_reportReceiver;
+    // Held through each read-modify-write of the file.
+    std::mutex m_turn;
     bool m_writesFailing = false;
 };

@@ -1,7 +1,7 @@
 #include "ForumTexts.h"
 
 #include "CannedFile.h"
-#include "StoreLayout.h"
+#include "ForumListing.h"
 
 #include <QFile>
 
@@ -50,16 +50,18 @@ FileStamp stampOf(const QString &path)
 
 QList<CannedFile> forumFiles(const QString &forumFolder, const QString &forum)
 {
-    const QList<CannedEntry> entries = cannedEntries(forumFolder);
-    qsizetype count = entries.size();
-    for (const CannedEntry &canned : entries)
-        count += canned.subcats.size();
+    // The listing kept for the window's lists, so the reading of every forum
+    // in the background leaves each forum listed for its first switch.
+    const std::shared_ptr<const ForumEntries> listed = listedForum(forumFolder);
+    qsizetype count = listed->titles.size();
+    for (const QStringList &subcats : listed->subcats)
+        count += subcats.size();
     QList<CannedFile> files;
     files.reserve(count);
-    for (const CannedEntry &canned : entries) {
-        files.append(CannedFile(forum, canned.title));
-        for (const QString &subcat : canned.subcats)
-            files.append(CannedFile::ofSubcat(forum, canned.title, subcat));
+    for (const QString &title : listed->titles) {
+        files.append(CannedFile(forum, title));
+        for (const QString &subcat : listed->subcats.value(title))
+            files.append(CannedFile::ofSubcat(forum, title, subcat));
     }
     return files;
 }

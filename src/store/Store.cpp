@@ -1,7 +1,7 @@
 #include "Store.h"
 
 #include "CannedFile.h"
-#include "CannedFiles.h"
+#include "ForumListing.h"
 #include "NameLimits.h"
 #include "NameRules.h"
 #include "StoreLayout.h"
@@ -18,12 +18,12 @@ QStringList Store::forums() const
 
 QStringList Store::titles() const
 {
-    return m_currentForum.isEmpty() ? QStringList() : store::cannedTitles(currentFolder());
+    return m_currentForum.isEmpty() ? QStringList() : store::listedForum(currentFolder())->titles;
 }
 
 QStringList Store::subcats(const QString &title) const
 {
-    return store::ownSubcatNames(currentFolder(), title);
+    return store::listedForum(currentFolder())->subcats.value(title);
 }
 
 bool Store::subcatTaken(const QString &title, const QString &name, const QString &self) const

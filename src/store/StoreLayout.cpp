@@ -6,8 +6,6 @@
 #include "platform/TextCodec.h"
 
 #include <QFile>
-#include <QHash>
-
 #include <vector>
 
 #include <dirent.h>
@@ -126,26 +124,27 @@ QStringList subcatNames(const QString &forumFolder, const QString &title)
     return names;
 }
 
-QList<CannedEntry> cannedEntries(const QString &forumFolder)
+ForumEntries forumEntries(const QString &forumFolder)
 {
     const std::vector<Entry> folderEntries = entries(forumFolder);
-    QList<CannedEntry> canned;
-    QHash<QString, qsizetype> byTitle;
-    for (const QString &title : sorted(titlesAmong(folderEntries))) {
-        byTitle.insert(title, canned.size());
-        canned.append({title, {}});
-    }
-    for (const Entry &entry : folderEntries) {
-        const std::optional<CannedFile> file = cannedFileOf(entry);
-        if (!file || !file->isSubcat())
-            continue;
-        if (const auto owner = byTitle.constFind(file->title()); owner != byTitle.constEnd())
-            canned[*owner].subcats.append(file->subcat());
-    }
+    ForumEntries files{sorted(titlesAmong(folderEntries)), {}};
+    for (const Entry &entry : folderEntries)
+        if (const std::optional<CannedFile> file = cannedFileOf(entry); file && file->isSubcat())
+            files.subcats[file->title()].append(file->subcat());
     const NameOrder order;
-    for (CannedEntry &entry : canned)
-        if (entry.subcats.size() > 1)
-            order.sort(entry.subcats);
+    for (QStringList &names : files.subcats)
+        if (names.size() > 1)
+            order.sort(names);
+    return files;
+}
+
+QList<CannedEntry> cannedEntries(const QString &forumFolder)
+{
+    const ForumEntries files = forumEntries(forumFolder);
+    QList<CannedEntry> canned;
+    canned.reserve(files.titles.size());
+    for (const QString &title : files.titles)
+        canned.append({title, files.subcats.value(title)});
     return canned;
 }
 

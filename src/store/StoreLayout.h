@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,15 @@ struct CannedEntry {
     QString title;
     QStringList subcats;
 };
+
+// The files of a forum folder from one listing: the titles of its canned
+// speeches in order, and for each title that has subcategory files (its main
+// file there or not) their names in order, as CannedFile takes them apart.
+struct ForumEntries {
+    QStringList titles;
+    QHash<QString, QStringList> subcats;
+};
+ForumEntries forumEntries(const QString &forumFolder);
 
 // Every canned speech of a forum folder with its own subcategories, in the
 // order of their titles, from one listing of the folder: what cannedTitles

@@ -63,6 +63,8 @@ void StoreFaultsTest::run(Command command) const
         break;
     case Command::SwitchForum:
         pickForum(m_window, QStringLiteral("Forum2"));
+        // The forum is written down after its list is shown.
+        m_window.services->waitForSettingsWrites();
         break;
     case Command::CloseWindow:
         m_window->close();
@@ -109,7 +111,8 @@ void StoreFaultsTest::fullDisk()
         run(command);
     }
 
-    QCOMPARE(errors().size(), 1);
+    // A refusal in the background is told on the window's thread.
+    QTRY_COMPARE(errors().size(), 1);
     QVERIFY2(errors().first().contains(refusedFile), qPrintable(errors().first()));
     // The old files are whole and no temporary file is left behind.
     QCOMPARE(takeSnapshot(m_folder->path()), before);
@@ -150,6 +153,7 @@ void StoreFaultsTest::unloadableCannedFile()
     pickForum(m_window, QStringLiteral("Forum2"));
     pickForum(m_window, QStringLiteral("Forum1"));
     clickCanned(m_window, QStringLiteral("Aide"));
+    m_window.services->waitForSettingsWrites();
     const FolderSnapshot before = takeSnapshot(m_folder->path());
 
     clickCanned(m_window, QStringLiteral("Odd"));

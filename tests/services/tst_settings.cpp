@@ -8,6 +8,8 @@
 #include <QKeySequence>
 #include <QTest>
 
+#include <thread>
+
 class SettingsTest : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,7 @@ private slots:
     void aWriteKeepsWhatWasWrittenElsewhere();
     void aDefaultIsWrittenInItsFirstSpelling();
     void refusedWritesAreToldOnceUntilOneSucceeds();
+    void writesFromTwoThreadsAreBothKept();
     void forumsKeepTheirSpellingLanguage();
     void aShortcutReadsAsOneCombination_data();
     void aShortcutReadsAsOneCombination();
@@ -117,6 +120,23 @@ void SettingsTest::refusedWritesAreToldOnceUntilOneSucceeds()
     QVERIFY(QDir(folder).removeRecursively());
     settings.write(setting::Scale, 100);
     QCOMPARE(told.size(), 2);
+}
+
+// Each write reads the file, changes one key and writes it whole: two at
+// once must not undo each other.
+void SettingsTest::writesFromTwoThreadsAreBothKept()
+{
+    constexpr int kWrites = 200;
+    Settings settings(m_path);
+    std::thread other([&] {
+        for (int i = 1; i <= kWrites; ++i)
+            settings.write(setting::Forum, QStringLiteral("Forum %1").arg(i));
+    });
+    for (int i = 1; i <= kWrites; ++i)
+        settings.write(setting::Scale, 100 + i);
+    other.join();
+    QCOMPARE(stored(QStringLiteral("Langue")), QStringLiteral("Forum %1").arg(kWrites));
+    QCOMPARE(settings.read(setting::Scale), std::optional<int>(100 + kWrites));
 }
 
 void SettingsTest::forumsKeepTheirSpellingLanguage()

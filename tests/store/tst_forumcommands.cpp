@@ -57,7 +57,7 @@ void ForumCommandsTest::switchWritesBackIntoTheForumLeft()
     // One file only: the one whose text was shown.
     QCOMPARE(w.forumContents(), expected);
     QCOMPARE(w->store().currentForum(), QStringLiteral("Forum2"));
-    QCOMPARE(w.folder().setting(QStringLiteral("Langue")), QStringLiteral("Forum2"));
+    QCOMPARE(w.setting(QStringLiteral("Langue")), QStringLiteral("Forum2"));
     QCOMPARE(ui(w).Canned->count(), 1);
     QCOMPARE(ui(w).Canned->currentRow(), -1);
     QCOMPARE(w->openText().title(), QString());
@@ -80,7 +80,7 @@ void ForumCommandsTest::switchWriteBackFailsAndTheForumStays()
     QCOMPARE(w.dialogs().texts(ShownDialog::Error).size(), 1);
     QCOMPARE(ui(w).Forum->currentText(), QStringLiteral("Forum1"));
     QCOMPARE(w->store().currentForum(), QStringLiteral("Forum1"));
-    QCOMPARE(w.folder().setting(QStringLiteral("Langue")), QStringLiteral("Forum1"));
+    QCOMPARE(w.setting(QStringLiteral("Langue")), QStringLiteral("Forum1"));
     QCOMPARE(w->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(w->editorText(), QStringLiteral("edited"));
     QCOMPARE(ui(w).Canned->count(), 3);
@@ -160,7 +160,7 @@ void ForumCommandsTest::renameMovesTheFolderAndKeepsEditing()
     QCOMPARE(w.entries(ui(w).Forum), QStringList({QStringLiteral("Forum2"), QStringLiteral("G\u00e9n\u00e9ral")}));
     QCOMPARE(ui(w).Forum->currentText(), QStringLiteral("G\u00e9n\u00e9ral"));
     QCOMPARE(w->store().currentForum(), QStringLiteral("G\u00e9n\u00e9ral"));
-    QCOMPARE(w.folder().setting(QStringLiteral("Langue")), QStringLiteral("G\u00e9n\u00e9ral"));
+    QCOMPARE(w.setting(QStringLiteral("Langue")), QStringLiteral("G\u00e9n\u00e9ral"));
     QCOMPARE(w->openText().title(), QStringLiteral("Bonjour"));
 
     // The text being edited now goes into the folder under its new name.

@@ -20,7 +20,7 @@ class SaveLeftoversTest : public QObject
 private slots:
     void onlyOldLeftoversGo_data();
     void onlyOldLeftoversGo();
-    void clearedAtStartUpAndOnEachForumScan();
+    void clearedAtStartUpAndOnEachForumSwitch();
 };
 
 namespace {
@@ -90,7 +90,7 @@ void SaveLeftoversTest::onlyOldLeftoversGo()
     QCOMPARE(saveleftovers::isLeftoverName(name), name == u"~tessaloquin-AbCdEf1234");
 }
 
-void SaveLeftoversTest::clearedAtStartUpAndOnEachForumScan()
+void SaveLeftoversTest::clearedAtStartUpAndOnEachForumSwitch()
 {
     TestProgramFolder program;
     const QString old = QStringLiteral("~tessaloquin-0ld0ld0ld0");
@@ -115,12 +115,13 @@ void SaveLeftoversTest::clearedAtStartUpAndOnEachForumScan()
         QVERIFY(program.exists(folder + old + u".txt"_qs));
     }
 
-    // A save killed since then, found when the forum is listed again.
+    // A save killed since then, found when the forum is chosen again, once
+    // its list is shown.
     writeAged(program.filePath(u"Canneds/Forum2/"_qs + old), 2 * 60 * kMinutes);
     ui(window).Forum->setCurrentIndex(ui(window).Forum->exactRow(u"Forum2"_qs));
     window->ForumChange();
     QCOMPARE(window->store().currentForum(), u"Forum2"_qs);
-    QVERIFY(!program.exists(u"Canneds/Forum2/"_qs + old));
+    QTRY_VERIFY(!program.exists(u"Canneds/Forum2/"_qs + old));
     QVERIFY(program.exists(u"Canneds/Forum2/"_qs + young));
 }
 

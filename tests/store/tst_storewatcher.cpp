@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/time.h>
 
 // The lists follow what other programs do to the store, keeping the user's
 // place and edits, and the refresh never writes.
@@ -23,6 +24,7 @@ private slots:
     void cannedSpeechesAddedRenamedRemoved();
     void forumsAddedAndRemoved();
     void subcatsFollowTheDisk();
+    void aSubcatMadeElsewhereShowsAtTheNextChoiceUntold();
     void theOpenTextFollowsItsFileUnlessEdited_data();
     void theOpenTextFollowsItsFileUnlessEdited();
     void anEditedTextKeepsItsPlaceWhenItsFileGoes();
@@ -33,6 +35,19 @@ private slots:
 
 private:
     static QStringList rows(const StoreWindow &w) { return shownNames(ui(w).Canned); }
+    // Chooses a row as the list reports it, with no event handled, so no
+    // watch has told of anything meanwhile.
+    static void choose(const StoreWindow &w, const QString &title)
+    {
+        const int row = int(rows(w).indexOf(title));
+        ui(w).Canned->setCurrentRow(row);
+        w->SelectCanned(row);
+    }
+    static void setTime(const QString &path, const timeval &time)
+    {
+        const timeval times[2] = {time, time};
+        QCOMPARE(::utimes(QFile::encodeName(path).constData(), times), 0);
+    }
 };
 
 void StoreWatcherTest::cannedSpeechesAddedRenamedRemoved()
@@ -76,6 +91,35 @@ void StoreWatcherTest::forumsAddedAndRemoved()
     QCOMPARE(ui(w).Forum->currentIndex(), -1);
     QCOMPARE(ui(w).Canned->count(), 0);
     QVERIFY(!w->openText().isOpen());
+}
+
+// Where no watch tells of it (the system gave none, or it has not told yet),
+// a subcategory made elsewhere shows at the next choice of its canned
+// speech, as its folder's time moved.
+void StoreWatcherTest::aSubcatMadeElsewhereShowsAtTheNextChoiceUntold()
+{
+    StoreWindow w;
+    const QString forum = w.path(u"Forum1"_qs);
+    timeval time{};
+    ::gettimeofday(&time, nullptr);
+    time.tv_sec -= 3600;
+    // Unchanged for an hour: its listing is kept.
+    setTime(forum, time);
+    choose(w, u"Bonjour"_qs);
+    QCOMPARE(w.entries(ui(w).SubcatList), (QStringList{u"Court"_qs, u"Long"_qs}));
+    choose(w, u"Aide"_qs);
+    QVERIFY(!ui(w).SubcatList->isEnabled());
+
+    outside::change(w.path(u"Forum1/Bonjour.Moyen"_qs), "moyen");
+    outside::change(w.path(u"Forum1/Aide.Longue"_qs), "aide longue");
+    time.tv_sec += 1;
+    setTime(forum, time);
+    choose(w, u"Bonjour"_qs);
+    QCOMPARE(w.entries(ui(w).SubcatList), (QStringList{u"Court"_qs, u"Long"_qs, u"Moyen"_qs}));
+    choose(w, u"Aide"_qs);
+    QCOMPARE(w.entries(ui(w).SubcatList), QStringList{u"Longue"_qs});
+    QCOMPARE(w->editorText(), u"aide longue"_qs);
+    QVERIFY(ui(w).SubcatList->isEnabled());
 }
 
 void StoreWatcherTest::subcatsFollowTheDisk()

@@ -29,6 +29,12 @@ StoreWindow::StoreWindow(const QMap<QString, QByteArray> &extra)
         qFatal("the window did not show");
 }
 
+QString StoreWindow::setting(const QString &key) const
+{
+    m_window.services->waitForSettingsWrites();
+    return m_folder.setting(key);
+}
+
 QString StoreWindow::path(const QString &inStore) const
 {
     return m_folder.filePath(QStringLiteral("Canneds/") + inStore);

@@ -24,6 +24,10 @@ public:
     Services &services() const { return *m_window.services; }
     const TestProgramFolder &folder() const { return m_folder; }
 
+    // A setting as the file has it once the writes left to the background
+    // are done.
+    QString setting(const QString &key) const;
+
     // Paths in the store, e.g. "Forum1/Aide.txt".
     QString path(const QString &inStore) const;
     // Content of a file of the store; "<missing>" when there is none.
