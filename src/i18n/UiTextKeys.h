@@ -178,7 +178,8 @@ struct UiTextKey {
     X(PickNomListe, "PickNomListe", "Canned speeches found")                                  \
     X(PickDescListe, "PickDescListe",                                                         \
       "The forum in front first, then the texts used last. Enter pastes, Ctrl+Enter copies "  \
-      "only.")
+      "only.")                                                                                 \
+    X(CopieFaite, "CopieFaite", "Copied")
 
 namespace uitext {
 
