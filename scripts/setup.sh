@@ -9,7 +9,8 @@ program_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins 
 # take besides.
 test_packages=(ccache libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool openbox wmctrl x11-utils
                x11-xserver-utils x11-xkb-utils weston desktop-file-utils appstream dpkg-dev file lintian xterm xclip
-               dbus sway wtype wl-clipboard jq libwayland-dev libwayland-bin wayland-protocols)
+               dbus sway wtype wl-clipboard jq libwayland-dev libwayland-bin wayland-protocols
+               qt6-base-private-dev)
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 

@@ -2,6 +2,7 @@
 
 #include "fields/FieldsDialog.h"
 #include "i18n/UiTextKeys.h"
+#include "platform/PassingNotice.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,9 +13,12 @@ void TForm1::copyWholeText()
 {
     Canned2->selectAll();
     // Escape in the fields dialog leaves the clipboard as it was.
-    const std::optional<QString> copied = m_services.textToCopy(editorText(), askFieldValues());
-    if (copied)
+    const std::optional<QString> copied =
+        m_services.textToCopy(openText().shownFile(), editorText(), askFieldValues());
+    if (copied) {
         QApplication::clipboard()->setText(*copied);
+        CopyNotice->tell(LocalText(uitext::CopieFaite), PassingNotice::kConfirmation);
+    }
     QTextCursor cursor = Canned2->textCursor();
     cursor.movePosition(QTextCursor::Start);
     Canned2->setTextCursor(cursor);

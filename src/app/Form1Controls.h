@@ -3,6 +3,7 @@
 class CannedListBox;
 class ColumnMenu;
 class DropDownList;
+class PassingNotice;
 class QAction;
 class QActionGroup;
 class QGroupBox;
@@ -55,6 +56,8 @@ struct Form1Controls {
     QLineEdit *Recherche = nullptr;
     QPushButton *Suivant = nullptr;
     SplitterBar *ListSplitter = nullptr;
+    // Shows for a moment that a copy was made.
+    PassingNotice *CopyNotice = nullptr;
 
     QMenu *PopupMenu2 = nullptr;
     QAction *AjouterunCannedSpeech1 = nullptr;

@@ -3,6 +3,7 @@
 #include "editor/EditorHighlighter.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
+#include "platform/PassingNotice.h"
 #include "prompt/Unit2.h"
 #include "store/StoreWatcher.h"
 
@@ -139,6 +140,14 @@ void TForm1::createControls()
     Suivant = button(this, "Suivant", QStringLiteral(">>"), {284, 388, 44, 21});
 
     ListSplitter = place<SplitterBar>(this, "ListSplitter", 0, 0, 3, height());
+
+    // Over the editor's top, under the "Copier" button.
+    CopyNotice = new PassingNotice(
+        [this](QSize size) {
+            return QPoint(qMax(0, Button1->geometry().right() + 1 - size.width()), Canned2->y() + 4);
+        },
+        this);
+    CopyNotice->setObjectName(QStringLiteral("CopyNotice"));
 
     m_anchors = new Anchors(this);
     for (QWidget *control : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(SubcatList),

@@ -7,8 +7,9 @@
 
 namespace fields {
 
-// The value last given to each field since the program started, kept for
-// the next copy of any text that holds a field of the same name.
+// The value last given to each field of one text, kept for its next copy.
+// Each text has its own: a value typed for one text is never offered in
+// another, where a field of the same name may mean something else.
 class FieldValues
 {
 public:

@@ -28,8 +28,8 @@ using BuiltInsNow = std::function<BuiltInValues()>;
 
 // What a copy puts on the clipboard: the text as it is when it holds no
 // field; else the filled text, asking through `ask` the fields that
-// are not built in (and remembering the answers in `memory`) when there are
-// some. Nothing when the user cancels. The text itself never changes.
+// are not built in (and remembering the answers in `memory`, the values of
+// this text's fields) when there are some. Nothing when the user cancels. The text itself never changes.
 std::optional<QString> textToCopy(const QString &text, FieldValues &memory, const BuiltInsNow &builtInsNow,
                                   const AskValues &ask);
 

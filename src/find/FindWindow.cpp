@@ -5,6 +5,8 @@
 #include "SearchRunner.h"
 #include "StoreIndex.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,9 @@ FindWindow::FindWindow(StoreIndex &index, QThreadPool &searching, TextLookup loo
 
 void FindWindow::popUp()
 {
+    // A window the user has open stays where they put it.
+    if (!isVisible() && parentWidget())
+        windowplacement::centreOnOwner(this, parentWidget());
     show();
     raise();
     activateWindow();

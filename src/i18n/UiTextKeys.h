@@ -180,7 +180,8 @@ struct UiTextKey {
       "The forum in front first, then the texts used last. Enter pastes, Ctrl+Enter copies "  \
       "only.")                                                                                \
     X(NomLien, "NomLien", "Link")                                                              \
-    X(LangueDevinee, "LangueDevinee", "%1 (guessed)")
+    X(LangueDevinee, "LangueDevinee", "%1 (guessed)")                                          \
+    X(CopieFaite, "CopieFaite", "Copied")
 
 namespace uitext {
 

@@ -3,34 +3,25 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
-constexpr int kShownMs = 4000;
+QPoint screenCentre(QSize size)
+{
+    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    return area.center() - QRect(QPoint(), size).center();
+}
 
 } // namespace
 
-Notice::Notice(QWidget *parent) : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+Notice::Notice(QWidget *parent)
+    : PassingNotice(screenCentre, parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("PickNotice"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setMargin(10);
     setWordWrap(true);
     setMaximumWidth(420);
-    setFrameShape(QFrame::StyledPanel);
-}
-
-void Notice::tell(const QString &text)
-{
-    setText(text);
-    setAccessibleName(text);
-    adjustSize();
-    const QPoint pointer = QCursor::pos();
-    if (const QScreen *screen = QGuiApplication::screenAt(pointer)) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
-    show();
-    QTimer::singleShot(kShownMs, this, &QWidget::hide);
 }

@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QLabel>
+#include "platform/PassingNotice.h"
 
-// A short line shown for a few seconds near the pointer, which takes neither
-// the focus nor a click: "Copied: paste with Ctrl+V".
-class Notice : public QLabel
+#include <chrono>
+
+// The picker's notices, shown in the middle of the screen the pointer is on,
+// over whatever window the user was typing in: "Copied: paste with Ctrl+V".
+class Notice : public PassingNotice
 {
     Q_OBJECT
 public:
-    explicit Notice(QWidget *parent = nullptr);
+    // How long a notice that the user has to read stays.
+    static constexpr std::chrono::milliseconds kToRead{4000};
 
-    void tell(const QString &text);
+    explicit Notice(QWidget *parent = nullptr);
 };

@@ -96,10 +96,13 @@ void Picker::picked(const store::CannedFile &file, bool paste)
         // Only the order of the next picks suffers.
         qWarning().noquote() << "the texts used last could not be written:" << error.message();
     }
-    if (paste)
+    if (paste) {
         pasteOnceThePopupHasGone();
-    else
+    } else {
+        // Nothing else shows that the text is on the clipboard.
+        m_notice->tell(text(uitext::CopieFaite), PassingNotice::kConfirmation);
         emit finished(true);
+    }
 }
 
 void Picker::pasteOnceThePopupHasGone()
@@ -144,7 +147,7 @@ bool Picker::copy(const store::CannedFile &file)
     // The fields dialog comes over the window the user was typing in; the
     // popup is gone by then.
     const std::optional<QString> copied = m_services.textToCopy(
-        *stored, fields::askInDialog(m_services.fieldsDialogTexts(), 100, nullptr,
+        file, *stored, fields::askInDialog(m_services.fieldsDialogTexts(), 100, nullptr,
                                      [this](QDialog &dialog) { return m_dialogs.execDialog(&dialog); }));
     if (!copied)
         return false;
@@ -161,14 +164,15 @@ void Picker::tellPasteOutcome(Paster::Outcome outcome)
     case Paster::Outcome::Pasted:
         return;
     case Paster::Outcome::CopiedModifiersHeld:
-        m_notice->tell(text(uitext::TouchesTenues));
+        m_notice->tell(text(uitext::TouchesTenues), Notice::kToRead);
         return;
     case Paster::Outcome::CopiedNoKeySender:
         // Wayland without a way to send keys: the user pastes.
-        m_notice->tell(text(m_session == SessionKind::Wayland ? uitext::CopieCollez : uitext::SansEnvoiTouches));
+        m_notice->tell(text(m_session == SessionKind::Wayland ? uitext::CopieCollez : uitext::SansEnvoiTouches),
+                       Notice::kToRead);
         return;
     case Paster::Outcome::CopiedTargetGone:
-        m_notice->tell(text(uitext::CibleFermee));
+        m_notice->tell(text(uitext::CibleFermee), Notice::kToRead);
         return;
     }
 }

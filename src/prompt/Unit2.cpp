@@ -6,24 +6,38 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The window as designed at 96 dots per inch, and its smallest size: the
+// edit along the top, the two buttons side by side under it.
+constexpr QSize kDesignSize(177, 56);
+constexpr QSize kDesignEdit(169, 21);
+constexpr QSize kDesignButton(83, 25);
+constexpr int kMargin = 4;
+
+} // namespace
 
 TForm2::TForm2(QWidget *owner)
     : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Tessaloquin"));
-    setFixedSize(177, 56);
 
     Titre = new QLineEdit(this);
     Titre->setObjectName(QStringLiteral("Titre"));
-    Titre->setGeometry(4, 4, 169, 21);
     Titre->setText(QStringLiteral("Titre du Canned Speech"));
     Valider = new QPushButton(QStringLiteral("Valider"), this);
     Valider->setObjectName(QStringLiteral("Valider"));
-    Valider->setGeometry(4, 28, 83, 25);
     Annuler = new QPushButton(QStringLiteral("Annuler"), this);
     Annuler->setObjectName(QStringLiteral("Annuler"));
-    Annuler->setGeometry(91, 28, 83, 25);
+    fitToTexts();
     // Neither button answers Enter or Escape by itself: the edit's keys do.
     Valider->setAutoDefault(false);
     Annuler->setAutoDefault(false);
@@ -41,6 +55,24 @@ void TForm2::setCaptions(const QString &validate, const QString &cancel)
     m_cancelCaption = cancel;
 }
 
+void TForm2::setVisible(bool visible)
+{
+    // Sized before the dialog centres itself over its owner.
+    if (visible) {
+        // Made now, so that its frame is known to the sizing.
+        create();
+        showButtonWords();
+        fitToTexts();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TForm2::showButtonWords()
+{
+    Valider->setText(m_validateCaption);
+    Annuler->setText(m_cancelCaption);
+}
+
 bool TForm2::event(QEvent *event)
 {
     // The window system activates a window some time after it is shown: the
@@ -52,13 +84,45 @@ bool TForm2::event(QEvent *event)
 
 void TForm2::FormActivate()
 {
-    Valider->setText(m_validateCaption);
-    Annuler->setText(m_cancelCaption);
+    showButtonWords();
     // The edit has no label: a screen reader names it by what is asked.
     Titre->setAccessibleName(windowTitle());
     Titre->setFocus();
     Titre->deselect();
     Titre->end(false);
+}
+
+void TForm2::fitToTexts()
+{
+    const QFontMetrics metrics = fontMetrics();
+    // The title bar holds the caption beside the close box and the margins
+    // the window manager draws: room for a few lines' height is left for them.
+    const int captionWidth = metrics.horizontalAdvance(windowTitle()) + 4 * metrics.height();
+    QStyleOptionFrame frame;
+    frame.initFrom(Titre);
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, Titre);
+    // One character more: the caret after the last one.
+    const QSize textRoom(Titre->fontMetrics().horizontalAdvance(Titre->text() + u'x'), Titre->fontMetrics().height());
+    const QSize edit = style()->sizeFromContents(QStyle::CT_LineEdit, &frame, textRoom, Titre).expandedTo(kDesignEdit);
+    const QSize button =
+        Valider->sizeHint().expandedTo(Annuler->sizeHint()).expandedTo(kDesignButton);
+
+    int width = std::max({kDesignSize.width(), captionWidth, edit.width() + 2 * kMargin,
+                          2 * button.width() + 3 * kMargin - 1});
+    if (const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
+        // The frame as far as the window system has told it: none before
+        // the window manager first framed the window.
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        width = std::min(width, screen->availableGeometry().width() - frame.left() - frame.right());
+    }
+    const int buttonWidth = (width - 3 * kMargin + 1) / 2;
+    const int editHeight = std::max(kDesignEdit.height(), edit.height());
+    const int buttonTop = kMargin + editHeight + kMargin - 1;
+
+    Titre->setGeometry(kMargin, kMargin, width - 2 * kMargin, editHeight);
+    Valider->setGeometry(kMargin, buttonTop, buttonWidth, button.height());
+    Annuler->setGeometry(2 * kMargin + buttonWidth, buttonTop, buttonWidth, button.height());
+    setFixedSize(width, std::max(kDesignSize.height(), buttonTop + button.height() + kMargin - 1));
 }
 
 void TForm2::ValiderClick()

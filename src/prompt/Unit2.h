@@ -29,11 +29,18 @@ public:
     void AnnulerClick();
     void TitreKeyDown(QKeyEvent *event);
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Wide enough for the caption, the text and the button words, and no
+    // wider than the screen.
+    void fitToTexts();
+    void showButtonWords();
+
     QString m_validateCaption;
     QString m_cancelCaption;
 };

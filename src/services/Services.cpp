@@ -98,7 +98,8 @@ std::optional<QString> Services::textOf(const store::CannedFile &file) const
     return std::nullopt;
 }
 
-std::optional<QString> Services::textToCopy(const QString &storedText, const fields::AskValues &ask)
+std::optional<QString> Services::textToCopy(const store::CannedFile &file, const QString &storedText,
+                                            const fields::AskValues &ask)
 {
     QString text = storedText;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -107,7 +108,7 @@ std::optional<QString> Services::textToCopy(const QString &storedText, const fie
         return fields::builtInValues(fields::interfaceLocale(m_texts.language()), QDateTime::currentDateTime(),
                                      QApplication::clipboard()->text());
     };
-    return fields::textToCopy(text, m_fieldValues, builtIns, ask);
+    return fields::textToCopy(text, m_fieldValues[file], builtIns, ask);
 }
 
 fields::FieldsDialogTexts Services::fieldsDialogTexts() const

@@ -9,6 +9,7 @@
 #include "store/CannedFile.h"
 #include "store/Store.h"
 
+#include <QHash>
 #include <QKeyCombination>
 #include <QObject>
 #include <QTemporaryDir>
@@ -56,12 +57,12 @@ public:
     // The spelling language of forums never chosen for, guessed from their texts.
     ForumLanguageGuesser &languageGuesser() { return *m_languageGuesser; }
     fields::ForumFieldNames &fieldNames() { return *m_fieldNames; }
-    // The values given to fields since the program started.
-    fields::FieldValues &fieldValues() { return m_fieldValues; }
-    // What a copy of `storedText` (as its file holds it, CR LF) puts on the
-    // clipboard: the text, its fields filled in through `ask` (values kept
-    // for the next copy); none when the user cancels.
-    std::optional<QString> textToCopy(const QString &storedText, const fields::AskValues &ask);
+    // What a copy of `storedText`, the text of `file` (as its file holds it,
+    // CR LF), puts on the clipboard: the text, its fields filled in through
+    // `ask`; none when the user cancels. The values given are kept, for this
+    // run, for the next copy of the same file only.
+    std::optional<QString> textToCopy(const store::CannedFile &file, const QString &storedText,
+                                      const fields::AskValues &ask);
     // The fields dialog's words, in the interface language.
     fields::FieldsDialogTexts fieldsDialogTexts() const;
     // A personal word list that cannot be written is said once a run: true
@@ -119,7 +120,7 @@ private:
     std::unique_ptr<SpellingSession> m_spelling;
     std::unique_ptr<ForumLanguageGuesser> m_languageGuesser;
     std::unique_ptr<fields::ForumFieldNames> m_fieldNames;
-    fields::FieldValues m_fieldValues;
+    QHash<store::CannedFile, fields::FieldValues> m_fieldValues;
     std::unique_ptr<QTemporaryDir> m_previewFolder;
     bool m_spellingFailureTold = false;
     OpenTextLookup m_openTextLookup;

@@ -3,6 +3,7 @@
 #include "MisspelledWordsModel.h"
 #include "SpellingSession.h"
 #include "platform/FileError.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -115,6 +116,9 @@ void SpellingReportWindow::check(const QString &forum, const QString &forumFolde
     m_model->setEntries({});
     textList->clear();
     setWindowTitle(filled(LocalText(uitext::OrthoTitre), m_forum));
+    // A window the user has open stays where they put it.
+    if (!isVisible() && parentWidget())
+        windowplacement::centreOnOwner(this, parentWidget());
     show();
     raise();
     activateWindow();

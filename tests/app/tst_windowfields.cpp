@@ -1,6 +1,8 @@
+#include "AccessibilityEvents.h"
 #include "ProgramFolder.h"
 
 #include "platform/Controls.h"
+#include "platform/PassingNotice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,8 +18,8 @@
 
 Q_DECLARE_METATYPE(std::optional<QStringList>)
 
-// Fields in the window: the three ways of copying fill them, the editor's
-// menu inserts them, the editor colours them.
+// Fields in the window: the three ways of copying fill them and show that
+// they copied, the editor's menu inserts them, the editor colours them.
 class WindowFieldsTest : public QObject
 {
     Q_OBJECT
@@ -27,7 +29,8 @@ private slots:
 
     void copying_data();
     void copying();
-    void valuesRememberedFromTextToText();
+    void aCopyAgainIsToldAgain();
+    void valuesKeptForEachText();
     void thirtyFieldsOfAMegabyteText();
     void insertMenuListsBuiltInsAndTheForumsFields();
     void insertingAField();
@@ -65,6 +68,7 @@ QByteArray languageFile()
     QByteArray file = TestProgramFolder::defaultLanguageFile();
     file.replace("[Espagnol]", "ChampsTitre=fr ChampsTitre\r\nChampsAutres=fr %1 autres\r\nInsererChamp=fr Inserer\r\n"
                                "NouveauChamp=fr Nouveau\r\nNomChamp=fr NomChamp\r\nNomChampRefuse=fr Refuse\r\n"
+                               "CopieFaite=fr Copi\xe9\r\n"
                                "[Espagnol]");
     return file;
 }
@@ -163,6 +167,7 @@ void WindowFieldsTest::copying()
     QFETCH(std::optional<QStringList>, answer);
     QFETCH(QStringList, asked);
     QFETCH(QString, copied);
+    const AccessibilityEvents heard;
     clickRow(row);
     const QString shownText = m_window->editorText();
     const QByteArray fileBytes = file(ui(m_window).Canned->item(row)->text() + QStringLiteral(".txt"));
@@ -177,6 +182,19 @@ void WindowFieldsTest::copying()
         ui(m_window).CopierleCanned1->trigger();
 
     QCOMPARE(QApplication::clipboard()->text(), copied);
+    // Each copy made shows for a moment, and a screen reader hears of it;
+    // a copy left by Escape shows nothing.
+    const bool made = answer || asked.isEmpty();
+    const PassingNotice *notice = ui(m_window).CopyNotice;
+    QCOMPARE(notice->isVisible(), made);
+    const QStringList told = heard.namesTold(notice);
+    QCOMPARE(told.isEmpty(), !made);
+    if (made)
+        QCOMPARE(told.last(), u"fr Copi\u00e9"_qs);
+    if (made) {
+        QVERIFY(ui(m_window).Canned2->geometry().contains(notice->geometry()));
+        QVERIFY(notice->width() >= notice->fontMetrics().horizontalAdvance(notice->text()));
+    }
     const QList<ShownDialog> &shown = m_window.dialogs->shown;
     if (asked.isEmpty()) {
         QVERIFY(shown.isEmpty());
@@ -194,28 +212,51 @@ void WindowFieldsTest::copying()
     QCOMPARE(ui(m_window).Canned2->textCursor().position(), 0);
 }
 
-void WindowFieldsTest::valuesRememberedFromTextToText()
+void WindowFieldsTest::aCopyAgainIsToldAgain()
+{
+    const AccessibilityEvents heard;
+    clickRow(Merci);
+    ui(m_window).Button1->click();
+    const qsizetype once = heard.namesTold(ui(m_window).CopyNotice).size();
+    QVERIFY(once > 0);
+    // The notice still shows the same words: a screen reader hears them again.
+    QVERIFY(ui(m_window).CopyNotice->isVisible());
+    ui(m_window).Button1->click();
+    const QStringList told = heard.namesTold(ui(m_window).CopyNotice);
+    QVERIFY(told.size() > once);
+    QCOMPARE(told.last(), u"fr Copi\u00e9"_qs);
+}
+
+void WindowFieldsTest::valuesKeptForEachText()
 {
     clickRow(Aide);
     m_window.dialogs->fieldsAnswers.enqueue(QStringList{QStringLiteral("Alice")});
     ui(m_window).Button1->click();
 
     // Bonjour shows its subcategory first: the main text is its own again
-    // when the subcategory goes.
+    // when the subcategory goes. A value typed for Aide is not offered here.
     m_folder->remove(QStringLiteral("Canneds/Forum1/Bonjour.Court"));
     clickRow(Bonjour);
     QCOMPARE(m_window->editorText(), QStringLiteral("Salut {{PSEUDO|invit\u00e9}} \\{{lien}}"));
-    m_window.dialogs->fieldsAnswers.enqueue(QStringList{});
-    ui(m_window).Button1->click();
-    QCOMPARE(m_window.dialogs->shown.last().fields, QStringList{QStringLiteral("PSEUDO=Alice")});
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Salut Alice {{lien}}"));
-
-    // An edited text is copied as the editor shows it, and stays edited.
-    m_window->setEditorText(QStringLiteral("Re {{pseudo}} {{nouveau|n}}"));
     m_window.dialogs->fieldsAnswers.enqueue(QStringList{QStringLiteral("Bob")});
     ui(m_window).Button1->click();
-    QCOMPARE(m_window.dialogs->shown.last().fields, (QStringList{u"pseudo=Alice"_qs, u"nouveau=n"_qs}));
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Re Bob n"));
+    QCOMPARE(m_window.dialogs->shown.last().fields, QStringList{u"PSEUDO=invit\u00e9"_qs});
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Salut Bob {{lien}}"));
+
+    // Back in Aide, its own value comes first.
+    clickRow(Aide);
+    m_window.dialogs->fieldsAnswers.enqueue(QStringList{});
+    ui(m_window).Button1->click();
+    QCOMPARE(m_window.dialogs->shown.last().fields, (QStringList{u"pseudo=Alice"_qs, u"section=Aide"_qs}));
+
+    // An edited text is copied as the editor shows it, with the values of
+    // its file, and stays edited.
+    clickRow(Bonjour);
+    m_window->setEditorText(QStringLiteral("Re {{pseudo}} {{nouveau|n}}"));
+    m_window.dialogs->fieldsAnswers.enqueue(QStringList{QStringLiteral("Carol")});
+    ui(m_window).Button1->click();
+    QCOMPARE(m_window.dialogs->shown.last().fields, (QStringList{u"pseudo=Bob"_qs, u"nouveau=n"_qs}));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Re Carol n"));
     QCOMPARE(m_window->editorText(), QStringLiteral("Re {{pseudo}} {{nouveau|n}}"));
     QVERIFY(m_window->openText().isModified());
 }

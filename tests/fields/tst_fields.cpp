@@ -206,8 +206,8 @@ void FieldsTest::copyAsksTheFieldsAndRemembersTheValues()
     QCOMPARE(ask.initialValues(), (QStringList{"pseudo=membre", "section="}));
     QCOMPARE(ask.notAsked, 0);
 
-    // Another text: the values given last come first, in whatever case the
-    // name is written; a new field shows its default.
+    // The text edited since: the values given last come first, in whatever
+    // case the name is written; a new field shows its default.
     ask.answer = QStringList{"Bob", "Aide", "x"};
     QCOMPARE(textToCopy(QStringLiteral("{{PSEUDO|invité}} {{Section}} {{lien|https://}}"), memory, kBuiltInsNow,
                         ask.seam()),

@@ -1,11 +1,15 @@
 #include "ProgramFolder.h"
 
 #include "platform/Controls.h"
+#include "platform/IniFile.h"
 #include "prompt/Unit2.h"
 #include "store/NameCheck.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QtTest>
 
 #include <functional>
@@ -23,6 +27,8 @@ private slots:
     void showsCaptionInitialTextAndButtonWords();
     void buttonWordsFollowTheLanguage();
     void reactivationPutsTheCaretAtTheEnd();
+    void wideEnoughForItsWords_data();
+    void wideEnoughForItsWords();
     void forbiddenCharacters_data();
     void forbiddenCharacters();
 
@@ -44,7 +50,7 @@ private:
         // Asks through the prompt while `whileOpen` acts on it; a prompt still
         // open afterwards is cancelled, and `leftOpen` says so.
         TForm1::TitleAnswer ask(const QString &initial, const std::function<void()> &whileOpen,
-                                bool *leftOpen = nullptr)
+                                bool *leftOpen = nullptr, const QString &caption = QStringLiteral("Nom"))
         {
             bool active = false;
             QTimer::singleShot(0, form.get(), [&] {
@@ -57,7 +63,7 @@ private:
                 if (prompt()->isVisible())
                     prompt()->Annuler->click();
             });
-            const TForm1::TitleAnswer answer = form->AskTitle(QStringLiteral("Nom"), initial);
+            const TForm1::TitleAnswer answer = form->AskTitle(caption, initial);
             if (!active)
                 QTest::qFail("the prompt did not become the active window", __FILE__, __LINE__);
             return answer;
@@ -259,6 +265,71 @@ void TitlePromptTest::reactivationPutsTheCaretAtTheEnd()
 
     QCOMPARE(caret, 6);
     QCOMPARE(validate, QStringLiteral("changed"));
+}
+
+void TitlePromptTest::wideEnoughForItsWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("captionKey");
+    QTest::addColumn<QString>("text");
+    const QString longTitle = u"R\u00e9ponse type aux nouveaux membres du forum"_qs;
+    for (const char *language : {"Fran\u00e7ais", "Espagnol", "English"}) {
+        const QString name = QString::fromUtf8(language);
+        QTest::newRow(qPrintable(name + u", new name"_qs)) << name << u"NewC"_qs << QString();
+        QTest::newRow(qPrintable(name + u", rename"_qs)) << name << u"RenC"_qs << longTitle;
+        QTest::newRow(qPrintable(name + u", field name"_qs)) << name << u"NomChamp"_qs << QString();
+    }
+    // Wider than any screen: the prompt stays on it.
+    QTest::newRow("a text wider than the screen") << u"English"_qs << u"RenC"_qs << QString(400, u'W');
+}
+
+void TitlePromptTest::wideEnoughForItsWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, captionKey);
+    QFETCH(QString, text);
+    const IniFile words(qEnvironmentVariable("TESSALOQUIN_SOURCE_DIR") + QStringLiteral("/data/langues.ini"));
+    const QString caption = words.readString(language, captionKey);
+    QVERIFY(!caption.isEmpty());
+    RealWindow window;
+    setPromptCaptions(window.form, words.readString(language, u"Valider"_qs),
+                      words.readString(language, u"Annuler"_qs));
+    QRect prompt, screen;
+    int captionWidth = 0, textWidth = 0, textRoom = 0;
+    QPoint centre;
+    QList<int> buttonRoom, buttonNeed;
+    window.ask(
+        text,
+        [&] {
+            const TForm2 *shown = window.prompt();
+            prompt = shown->frameGeometry();
+            screen = shown->screen()->availableGeometry();
+            centre = shown->geometry().center();
+            // The caption beside the title bar's icon and close box.
+            captionWidth = shown->fontMetrics().horizontalAdvance(caption)
+                         + 2 * shown->style()->pixelMetric(QStyle::PM_TitleBarButtonSize);
+            textWidth = shown->Titre->fontMetrics().horizontalAdvance(text);
+            QStyleOptionFrame frame;
+            frame.initFrom(shown->Titre);
+            frame.lineWidth = shown->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, shown->Titre);
+            textRoom = shown->style()->subElementRect(QStyle::SE_LineEditContents, &frame, shown->Titre).width();
+            for (const QPushButton *button : {shown->Valider, shown->Annuler}) {
+                buttonRoom.append(button->width());
+                buttonNeed.append(button->sizeHint().width());
+            }
+        },
+        nullptr, caption);
+
+    QVERIFY2(screen.contains(prompt), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(prompt.x()).arg(prompt.y()).arg(prompt.width()).arg(prompt.height())));
+    QVERIFY2(prompt.width() >= captionWidth, qPrintable(caption));
+    if (textWidth < screen.width() / 2)
+        // The edit's own margins, two pixels on each side, and the text.
+        QVERIFY2(textRoom >= textWidth + 4, qPrintable(QStringLiteral("%1 < %2").arg(textRoom).arg(textWidth)));
+    for (int k = 0; k < 2; ++k)
+        QVERIFY(buttonRoom[k] >= buttonNeed[k]);
+    // Still over the middle of the window, unless the screen's edge is near.
+    if (!text.startsWith(u'W'))
+        QVERIFY((centre - window.form->geometry().center()).manhattanLength() <= 2);
 }
 
 void TitlePromptTest::forbiddenCharacters_data()
