@@ -71,7 +71,7 @@ TForm1::TForm1(Services &services, std::unique_ptr<Dialogs> dialogs, QWidget *pa
     setUpKeyboardOrder();
     updateControlStates();
     connect(&storeWatcher(), &StoreWatcher::changed, this, &TForm1::storeChanged);
-    m_services.settings().reportRefusalsTo([this](const QString &message) { tell(message, DialogType::Error); });
+    m_services.settings().reportRefusalsTo([this](const FileError &error) { tellFailure(error); });
     m_services.setOpenTextLookup([this](const store::CannedFile &file) { return editedTextOf(file); });
     // Before start-up, which gives it the button words of the language.
     Form2 = new TForm2(this);

@@ -106,6 +106,7 @@ void QtDialogs::showMessage(QWidget *parent, const QString &text)
 int QtDialogs::messageBox(QWidget *parent, const MessageRequest &request)
 {
     ResultBox box(iconOf(request.type), request.title, request.text, QMessageBox::NoButton, parent);
+    box.setDetailedText(request.details);
     QMap<QAbstractButton *, ModalResult> results;
     for (const ModalResult result : request.buttons) {
         QPushButton *button = addButton(box, result);
@@ -137,9 +138,10 @@ int QtDialogs::messageBox(QWidget *parent, const MessageRequest &request)
     return results.value(box.clickedButton(), mrCancel);
 }
 
-void QtDialogs::showError(QWidget *parent, const QString &text)
+void QtDialogs::showError(QWidget *parent, const QString &text, const QString &details)
 {
     QMessageBox box(QMessageBox::Critical, programTitle(), text, QMessageBox::Ok, parent);
+    box.setDetailedText(details);
     describe(box);
     box.exec();
 }
@@ -156,7 +158,8 @@ bool QtDialogs::execDialog(QDialog *dialog)
 
 bool QtDialogs::chooseColor(QWidget *parent, const QColor &initial, QColor *chosen)
 {
-    const QColor color = QColorDialog::getColor(initial, parent);
+    // Qt's own dialog speaks the interface language; the desktop's would not.
+    const QColor color = QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
     if (!color.isValid())
         return false;
     *chosen = color;

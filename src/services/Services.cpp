@@ -72,6 +72,12 @@ void Services::sweepLeftovers(const QStringList &folders)
     });
 }
 
+void Services::setLanguage(const QString &language)
+{
+    m_texts.setLanguage(language);
+    m_qtTranslation.follow(language);
+}
+
 void Services::setPickShortcut(QKeyCombination keys)
 {
     m_settings.write(setting::PickShortcut, keys);

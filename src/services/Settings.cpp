@@ -104,7 +104,7 @@ void Settings::writeGuarded(const std::function<void()> &write)
         m_writesFailing = false;
     } catch (const FileError &error) {
         if (!m_writesFailing && m_reportRefusal)
-            m_reportRefusal(error.message());
+            m_reportRefusal(error);
         m_writesFailing = true;
     }
 }

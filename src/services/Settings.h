@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingKeys.h"
+#include "platform/FileError.h"
 #include "platform/IniFile.h"
 
 #include <QKeyCombination>
@@ -22,11 +23,11 @@ class Dictionaries;
 class Settings
 {
 public:
-    using RefusalReport = std::function<void(const QString &message)>;
+    using RefusalReport = std::function<void(const FileError &error)>;
 
     explicit Settings(QString path);
 
-    // Told the system's message when writes begin to fail.
+    // Told the failure when writes begin to fail.
     void reportRefusalsTo(RefusalReport report) { m_reportRefusal = std::move(report); }
 
     // Missing, a text reads as empty.
