@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -105,8 +106,12 @@ void QtDialogs::showMessage(QWidget *parent, const QString &text)
 
 int QtDialogs::messageBox(QWidget *parent, const MessageRequest &request)
 {
+    // A change of Qt's translation not yet delivered would reach the box
+    // once it runs, and put Qt's words back over the captions given.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     ResultBox box(iconOf(request.type), request.title, request.text, QMessageBox::NoButton, parent);
-    box.setDetailedText(request.details);
+    if (!request.details.isEmpty())
+        box.setDetailedText(request.details);
     QMap<QAbstractButton *, ModalResult> results;
     for (const ModalResult result : request.buttons) {
         QPushButton *button = addButton(box, result);
@@ -141,7 +146,8 @@ int QtDialogs::messageBox(QWidget *parent, const MessageRequest &request)
 void QtDialogs::showError(QWidget *parent, const QString &text, const QString &details)
 {
     QMessageBox box(QMessageBox::Critical, programTitle(), text, QMessageBox::Ok, parent);
-    box.setDetailedText(details);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     describe(box);
     box.exec();
 }
