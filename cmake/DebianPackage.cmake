@@ -34,8 +34,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
 # Spelling is checked with the dictionaries of the forums' languages; without
 # one the program runs and says which package would bring it.
 # On Wayland the paste key is sent with wtype; without it the text stays on
-# the clipboard for the user to paste.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-fr, hunspell-es, hunspell-en-us | hunspell-en-gb, wtype")
+# the clipboard for the user to paste. Qt's own texts (the editor's menu, the
+# colour dialog) stay English without its translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-fr, hunspell-es, hunspell-en-us | hunspell-en-gb, wtype, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -4,7 +4,7 @@
 # What building and running the programs takes.
 program_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland libnuspell-dev
                   libxcb1-dev libxcb-xtest0-dev libxcb-keysyms1-dev
-                  hunspell-fr hunspell-es hunspell-en-us hunspell-en-gb)
+                  hunspell-fr hunspell-es hunspell-en-us hunspell-en-gb qt6-translations-l10n)
 # What the tests, the benchmarks, the sanitizer build and the Debian package
 # take besides.
 test_packages=(ccache libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool openbox wmctrl x11-utils

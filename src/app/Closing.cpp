@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "i18n/FailureText.h"
 #include "i18n/UiTextKeys.h"
 
 #include <QApplication>
@@ -15,10 +16,12 @@ bool TForm1::keepTextBeforeClosing()
     }
 
     const QString announced = m_openText.nextRescuePath(m_services.paths().dataFolder());
+    const FailureText failure = failureText(m_services.texts(), *outcome.failure);
     if (m_life != Life::EndingUnattended) {
-        lines.append(LocalText(uitext::FermerSecours).arg(outcome.failure, announced));
+        lines.append(LocalText(uitext::FermerSecours).arg(failure.text, announced));
         MessageRequest question;
         question.text = lines.join(u'\n');
+        question.details = failure.detail;
         question.title = windowTitle();
         question.type = DialogType::Warning;
         question.buttons = {mrYes, mrNo, mrCancel};
@@ -34,8 +37,8 @@ bool TForm1::keepTextBeforeClosing()
             return false;
         }
     } else {
-        lines.append(LocalText(uitext::EcritureRefusee).arg(outcome.failure));
-        tell(lines.join(u'\n'));
+        lines.append(LocalText(uitext::EcritureRefusee).arg(failure.text));
+        tell(lines.join(u'\n'), DialogType::Information, failure.detail);
     }
 
     try {
@@ -45,7 +48,8 @@ bool TForm1::keepTextBeforeClosing()
             tell(LocalText(uitext::TexteSecours).arg(rescued));
         return true;
     } catch (const FileError &error) {
-        tell(LocalText(uitext::SecoursImpossible).arg(error.message()), DialogType::Error);
+        const FailureText rescueFailure = failureText(m_services.texts(), error);
+        tell(LocalText(uitext::SecoursImpossible).arg(rescueFailure.text), DialogType::Error, rescueFailure.detail);
         // The session ends whatever happens; otherwise the user decides.
         return m_life == Life::EndingUnattended;
     }

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "i18n/InterfaceLocale.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "platform/NameOrder.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -26,9 +28,14 @@ int roundHalfEven(double value)
     return int(std::nearbyint(value));
 }
 
-// The first UI language, guessed from the name of the user's desktop folder.
-QString guessLanguage(const QString &profileDir)
+// The first UI language: the desktop's own when the language file has it;
+// else guessed from the name of the user's desktop folder, a rule made for
+// Windows that never gives English.
+QString guessLanguage(const QStringList &languages, const QString &profileDir)
 {
+    const QString desktopLanguage = i18n::sectionForDesktop(QLocale::system().uiLanguages(), languages);
+    if (!desktopLanguage.isEmpty())
+        return desktopLanguage;
     const QDir profile(profileDir);
     if (profile.exists(QStringLiteral("Bureau")) || profile.exists(QStringLiteral("Desktop")))
         return QStringLiteral("Français");
@@ -127,7 +134,7 @@ void TForm1::applyLanguageSetting()
     }
     QString language = settings().read(setting::Language);
     if (language.isEmpty()) {
-        language = guessLanguage(programfolder::userProfileDir());
+        language = guessLanguage(languages, programfolder::userProfileDir());
         settings().write(setting::Language, language);
     }
     showLanguage(language);

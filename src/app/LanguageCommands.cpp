@@ -52,7 +52,7 @@ void TForm1::ApplyUITexts()
 void TForm1::Langue2Change()
 {
     // The user's choice in the selector.
-    m_services.texts().setLanguage(Langue2->currentIndex() < 0 ? QString() : Langue2->currentText());
+    m_services.setLanguage(Langue2->currentIndex() < 0 ? QString() : Langue2->currentText());
     ApplyUITexts();
     SearchPromptShown = true;
     settings().write(setting::Language, m_services.texts().language());
@@ -63,6 +63,6 @@ void TForm1::showLanguage(const QString &language)
 {
     // In any case of its letters.
     const int row = Langue2->findText(language, Qt::MatchFixedString);
-    m_services.texts().setLanguage(row < 0 ? QString() : Langue2->itemText(row));
+    m_services.setLanguage(row < 0 ? QString() : Langue2->itemText(row));
     Langue2->setCurrentIndex(row);
 }

@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "i18n/FailureText.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/Controls.h"
 #include "store/CommandRules.h"
@@ -151,22 +152,31 @@ void TForm1::afterWriteBack(const OpenText::Outcome &outcome)
     // The text stays in the editor; saying so again at each attempt to leave
     // it would only be in the way.
     const bool failureNews = outcome.failed() && !outcome.failureRepeated;
-    if (failureNews)
-        lines.append(LocalText(uitext::EcritureRefusee).arg(outcome.failure));
+    FailureText failure;
+    if (failureNews) {
+        failure = failureText(m_services.texts(), *outcome.failure);
+        lines.append(LocalText(uitext::EcritureRefusee).arg(failure.text));
+    }
     if (!lines.isEmpty())
-        tell(lines.join(u'\n'), failureNews ? DialogType::Error : DialogType::Information);
+        tell(lines.join(u'\n'), failureNews ? DialogType::Error : DialogType::Information, failure.detail);
     if (outcome.failed())
         throw CommandStopped();
 }
 
-void TForm1::tell(const QString &text, DialogType type)
+void TForm1::tell(const QString &text, DialogType type, const QString &details)
 {
     if (m_life == Life::EndingUnattended)
-        qWarning().noquote() << text;
+        qWarning().noquote() << text << details;
     else if (type == DialogType::Error)
-        dialogs().showError(this, text);
+        dialogs().showError(this, text, details);
     else
-        dialogs().showMessage(this, text);
+        dialogs().showMessage(this, details.isEmpty() ? text : text + QStringLiteral("\n\n") + details);
+}
+
+void TForm1::tellFailure(const FileError &error)
+{
+    const FailureText words = failureText(m_services.texts(), error);
+    tell(words.text, DialogType::Error, words.detail);
 }
 
 void TForm1::openList(DropDownList *list)

@@ -74,7 +74,7 @@ TForm1::TForm1(Services &services, std::unique_ptr<Dialogs> dialogs, QWidget *pa
     updateControlStates();
     connect(&storeWatcher(), &StoreWatcher::changed, this, &TForm1::storeChanged);
     // A refused write in the background is told here, on the window's thread.
-    m_services.settings().reportRefusalsTo([this](const QString &message) { tell(message, DialogType::Error); }, this);
+    m_services.settings().reportRefusalsTo([this](const FileError &error) { tellFailure(error); }, this);
     m_services.setOpenTextLookup([this](const store::CannedFile &file) { return editedTextOf(file); });
     // Before start-up, which gives it the button words of the language.
     Form2 = new TForm2(this);

@@ -68,7 +68,8 @@ public:
     template <typename Handler> bool guarded(Handler &&handler)
     {
         m_commands.enter();
-        const bool done = runGuarded(*m_dialogs, this, std::forward<Handler>(handler));
+        const bool done = runGuarded(
+            *m_dialogs, this, [this](const FileError &error) { tellFailure(error); }, std::forward<Handler>(handler));
         if (m_commands.leave())
             scheduleRefresh();
         return done;
@@ -377,8 +378,11 @@ private:
     // rescue file, which the user is asked about unless the session is
     // ending. False when the window must stay open with it.
     bool keepTextBeforeClosing();
-    // A message box, or the session's log when nobody is there to answer.
-    void tell(const QString &text, DialogType type = DialogType::Information);
+    // A message box, or the session's log when nobody is there to answer;
+    // `details`, the system's words, shown on demand.
+    void tell(const QString &text, DialogType type = DialogType::Information, const QString &details = {});
+    // A failed file or settings operation, told in the interface language.
+    void tellFailure(const FileError &error);
 
     // Fields: the copy asks their values in a dialog of the window; the
     // menu lists the built-ins and the names this forum's texts use.

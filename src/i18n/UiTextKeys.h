@@ -181,7 +181,18 @@ struct UiTextKey {
       "only.")                                                                                \
     X(NomLien, "NomLien", "Link")                                                              \
     X(LangueDevinee, "LangueDevinee", "%1 (guessed)")                                          \
-    X(CopieFaite, "CopieFaite", "Copied")
+    X(CopieFaite, "CopieFaite", "Copied")                                                      \
+    X(AProposAuteurs, "AProposAuteurs",                                                       \
+      "Written by the Tessaloquin developers, for forum moderators and helpers.")             \
+    X(AProposGratuit, "AProposGratuit", "Tessaloquin is free of charge: use it and share it freely.") \
+    X(AProposConstruit, "AProposConstruit", "Built with Qt for Linux desktops.")               \
+    X(AProposContact, "AProposContact", "Contact and news: the Tessaloquin project page.")     \
+    X(EchecAccesRefuse, "EchecAccesRefuse", "%1: permission denied")             \
+    X(EchecDisquePlein, "EchecDisquePlein", "%1: the disk is full")                           \
+    X(EchecLectureSeule, "EchecLectureSeule", "%1: the disk can only be read")                \
+    X(EchecDossierDisparu, "EchecDossierDisparu", "%1: the file or its folder is no longer there") \
+    X(EchecNomTropLong, "EchecNomTropLong", "%1: the name is too long")                       \
+    X(EchecTropGros, "EchecTropGros", "%1: the file is too big")
 
 namespace uitext {
 

@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
         dialogs.showMessage(nullptr, QStringLiteral("File \"langues.ini\" is missing in directory"));
         return 1;
     }
-    services.texts().setLanguage(services.settings().read(setting::Language));
+    services.setLanguage(services.settings().read(setting::Language));
     services.openStore();
 
     Picker picker(services, dialogs);

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -105,7 +106,12 @@ void QtDialogs::showMessage(QWidget *parent, const QString &text)
 
 int QtDialogs::messageBox(QWidget *parent, const MessageRequest &request)
 {
+    // A change of Qt's translation not yet delivered would reach the box
+    // once it runs, and put Qt's words back over the captions given.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     ResultBox box(iconOf(request.type), request.title, request.text, QMessageBox::NoButton, parent);
+    if (!request.details.isEmpty())
+        box.setDetailedText(request.details);
     QMap<QAbstractButton *, ModalResult> results;
     for (const ModalResult result : request.buttons) {
         QPushButton *button = addButton(box, result);
@@ -137,9 +143,11 @@ int QtDialogs::messageBox(QWidget *parent, const MessageRequest &request)
     return results.value(box.clickedButton(), mrCancel);
 }
 
-void QtDialogs::showError(QWidget *parent, const QString &text)
+void QtDialogs::showError(QWidget *parent, const QString &text, const QString &details)
 {
     QMessageBox box(QMessageBox::Critical, programTitle(), text, QMessageBox::Ok, parent);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     describe(box);
     box.exec();
 }
@@ -156,7 +164,8 @@ bool QtDialogs::execDialog(QDialog *dialog)
 
 bool QtDialogs::chooseColor(QWidget *parent, const QColor &initial, QColor *chosen)
 {
-    const QColor color = QColorDialog::getColor(initial, parent);
+    // Qt's own dialog speaks the interface language; the desktop's would not.
+    const QColor color = QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
     if (!color.isValid())
         return false;
     *chosen = color;

@@ -24,6 +24,9 @@ struct MessageRequest {
     DialogType type = DialogType::Information;
     QList<ModalResult> buttons;
     QMap<ModalResult, QString> buttonCaptions;
+    // The system's own words for a failure the text tells in the user's
+    // language, shown on demand.
+    QString details;
 };
 
 // Every modal interaction of the main window goes through this seam, so tests
@@ -38,8 +41,9 @@ public:
     // A message box with chosen buttons; gives the modal result of the answer
     // (mrCancel when the box is closed from its title bar).
     virtual int messageBox(QWidget *parent, const MessageRequest &request) = 0;
-    // The error box of a failed command.
-    virtual void showError(QWidget *parent, const QString &text) = 0;
+    // The error box of a failed command; `details`, when given, shown on
+    // demand.
+    virtual void showError(QWidget *parent, const QString &text, const QString &details = {}) = 0;
     // Shows the title prompt modally; the prompt records how it was closed.
     virtual void execTitlePrompt(QDialog *prompt) = 0;
     // Shows a dialog of the window modally; true when it was accepted.
@@ -56,7 +60,7 @@ class QtDialogs : public Dialogs
 public:
     void showMessage(QWidget *parent, const QString &text) override;
     int messageBox(QWidget *parent, const MessageRequest &request) override;
-    void showError(QWidget *parent, const QString &text) override;
+    void showError(QWidget *parent, const QString &text, const QString &details = {}) override;
     void execTitlePrompt(QDialog *prompt) override;
     bool execDialog(QDialog *dialog) override;
     bool chooseColor(QWidget *parent, const QColor &initial, QColor *chosen) override;

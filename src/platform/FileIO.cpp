@@ -15,7 +15,30 @@
 
 FileError FileError::fromErrno(const QString &path, int errorNumber)
 {
-    return FileError(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errorNumber)));
+    return FileError(path, causeOf(errorNumber), QString::fromLocal8Bit(std::strerror(errorNumber)));
+}
+
+FileError::Cause FileError::causeOf(int errorNumber)
+{
+    switch (errorNumber) {
+    case EACCES:
+    case EPERM:
+        return Cause::PermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+        return Cause::NoSpace;
+    case EROFS:
+        return Cause::ReadOnlyFileSystem;
+    case ENOENT:
+    case ENOTDIR:
+        return Cause::FolderGone;
+    case ENAMETOOLONG:
+        return Cause::NameTooLong;
+    case EFBIG:
+        return Cause::TooBig;
+    default:
+        return Cause::Other;
+    }
 }
 
 namespace fileio {

@@ -12,8 +12,8 @@ void checkSize(const QString &path)
 {
     const qint64 size = QFileInfo(path).size();
     if (size > kLargestText)
-        throw FileError(QStringLiteral("%1: too large to open in the editor (%2 MB; the largest is %3 MB)")
-                            .arg(path)
+        throw FileError(path, FileError::Cause::TooBig,
+                        QStringLiteral("too large to open in the editor (%1 MB; the largest is %2 MB)")
                             .arg(double(size) / (1024 * 1024), 0, 'f', 1)
                             .arg(kLargestText / (1024 * 1024)));
 }

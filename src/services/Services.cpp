@@ -81,6 +81,12 @@ void Services::rememberForum(const QString &forum)
     m_work.settingsWriting().start([this, forum] { m_settings.write(setting::Forum, forum); });
 }
 
+void Services::setLanguage(const QString &language)
+{
+    m_texts.setLanguage(language);
+    m_qtTranslation.follow(language);
+}
+
 void Services::setPickShortcut(QKeyCombination keys)
 {
     m_settings.write(setting::PickShortcut, keys);

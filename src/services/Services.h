@@ -4,6 +4,7 @@
 #include "fields/FieldValues.h"
 #include "fields/FieldsDialog.h"
 #include "i18n/LanguageTexts.h"
+#include "i18n/QtTranslation.h"
 #include "platform/BackgroundWork.h"
 #include "platform/ProgramPaths.h"
 #include "store/CannedFile.h"
@@ -47,6 +48,9 @@ public:
     LanguageTexts &texts() { return m_texts; }
     const LanguageTexts &texts() const { return m_texts; }
     QString text(const UiTextKey &key) const { return m_texts.text(key); }
+    // The interface language, a section of the language file: its texts and
+    // Qt's own, for every front end at once.
+    void setLanguage(const QString &language);
 
     Store &store() { return m_store; }
     const Store &store() const { return m_store; }
@@ -114,6 +118,7 @@ private:
     ProgramPaths m_paths;
     Settings m_settings;
     LanguageTexts m_texts;
+    QtTranslation m_qtTranslation;
     Store m_store;
     std::unique_ptr<StoreWatcher> m_watcher;
     std::unique_ptr<StoreIndex> m_findIndex;

@@ -139,10 +139,9 @@ void Settings::writeGuarded(const std::function<void()> &write)
         RefusalReport report = m_reportRefusal;
         const QPointer<QObject> receiver = m_reportReceiver;
         turn.unlock();
-        const QString message = error.message();
         if (receiver)
-            QMetaObject::invokeMethod(receiver, [report, message] { report(message); });
+            QMetaObject::invokeMethod(receiver, [report, error] { report(error); });
         else
-            report(message);
+            report(error);
     }
 }

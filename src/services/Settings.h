@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingKeys.h"
+#include "platform/FileError.h"
 #include "platform/IniFile.h"
 #include "spell/ForumLanguages.h"
 
@@ -25,11 +26,11 @@
 class Settings
 {
 public:
-    using RefusalReport = std::function<void(const QString &message)>;
+    using RefusalReport = std::function<void(const FileError &error)>;
 
     explicit Settings(QString path);
 
-    // Told the system's message when writes begin to fail; in the thread of
+    // Told the failure when writes begin to fail; in the thread of
     // `receiver` when one is given, whichever thread wrote.
     void reportRefusalsTo(RefusalReport report, QObject *receiver = nullptr);
 

@@ -137,7 +137,7 @@ OpenText::Outcome OpenText::writeBack(Writes &&writes)
     try {
         writes(outcome);
     } catch (const FileError &error) {
-        outcome.failure = error.message();
+        outcome.failure = error;
     }
     if (outcome.failed()) {
         outcome.failureRepeated = !m_lastFailedFile.isEmpty() && outcome.failedFile == m_lastFailedFile;

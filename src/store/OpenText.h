@@ -3,6 +3,7 @@
 #include "CannedFile.h"
 #include "Fingerprint.h"
 
+#include "platform/FileError.h"
 #include "platform/SaveSeams.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
@@ -95,14 +96,14 @@ public:
         // The forum folder had gone (deleted elsewhere) and was made again to
         // hold the text.
         bool folderRemade = false;
-        // The refused write, "path: reason", and the file of the canned
-        // speech it was for; the editor's text is then still the open one's.
-        QString failure;
+        // The refused write, and the file of the canned speech it was for;
+        // the editor's text is then still the open one's.
+        std::optional<FileError> failure;
         QString failedFile;
         // The file was refused before and not written since: told then.
         bool failureRepeated = false;
 
-        bool failed() const { return !failure.isEmpty(); }
+        bool failed() const { return failure.has_value(); }
     };
     // Writes the shown text, when edited, to the shown file.
     Outcome save();

@@ -8,6 +8,18 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace {
+
+// The entry's text for a shortcut, its keys named as Qt names them in the
+// interface language.
+QString entryText(const QString &portableKeys)
+{
+    return QStringLiteral("Quick picker shortcut: %1\u2026")
+        .arg(QKeySequence::fromString(portableKeys, QKeySequence::PortableText).toString(QKeySequence::NativeText));
+}
+
+} // namespace
+
 // The quick picker's shortcut as the window shows and changes it, and the
 // text the window gives another front end.
 class PickShortcutTest : public QObject
@@ -37,9 +49,9 @@ void PickShortcutTest::theEntryShowsTheShortcut_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("none: the default") << QString() << QStringLiteral("Quick picker shortcut: Ctrl+Alt+Space\u2026");
-    QTest::newRow("one of the user's") << QStringLiteral("Meta+F12") << QStringLiteral("Quick picker shortcut: Meta+F12\u2026");
-    QTest::newRow("a bad value: the default") << QStringLiteral("Ctrl+Alt+") << QStringLiteral("Quick picker shortcut: Ctrl+Alt+Space\u2026");
+    QTest::newRow("none: the default") << QString() << QStringLiteral("Ctrl+Alt+Space");
+    QTest::newRow("one of the user's") << QStringLiteral("Meta+F12") << QStringLiteral("Meta+F12");
+    QTest::newRow("a bad value: the default") << QStringLiteral("Ctrl+Alt+") << QStringLiteral("Ctrl+Alt+Space");
 }
 
 void PickShortcutTest::theEntryShowsTheShortcut()
@@ -51,7 +63,7 @@ void PickShortcutTest::theEntryShowsTheShortcut()
         settings.append(QStringLiteral("PickShortcut=") + stored);
     m_folder->writeSettings(settings);
     TestWindow window = openWindow(*m_folder);
-    QCOMPARE(ui(window).PickShortcutEntry->text(), shown);
+    QCOMPARE(ui(window).PickShortcutEntry->text(), entryText(shown));
 }
 
 void PickShortcutTest::aNewShortcutIsWrittenAndTold()
@@ -64,7 +76,7 @@ void PickShortcutTest::aNewShortcutIsWrittenAndTold()
     QCOMPARE(window.dialogs->texts(ShownDialog::Shortcut), QStringList{QStringLiteral("Ctrl+Alt+Space")});
     QCOMPARE(m_folder->setting(QStringLiteral("PickShortcut")), QStringLiteral("Meta+F12"));
     QCOMPARE(told.count(), 1);
-    QCOMPARE(ui(window).PickShortcutEntry->text(), QStringLiteral("Quick picker shortcut: Meta+F12\u2026"));
+    QCOMPARE(ui(window).PickShortcutEntry->text(), entryText(QStringLiteral("Meta+F12")));
 }
 
 void PickShortcutTest::cancellingChangesNothing()

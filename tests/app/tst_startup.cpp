@@ -31,6 +31,7 @@ private slots:
     void closeSavesTextAndGeometry_data();
     void closeSavesTextAndGeometry();
     void languageSwitch();
+    void aboutNotice_data();
     void aboutNotice();
     void searchPromptOpeningASubcatAtStartUp();
 
@@ -309,16 +310,34 @@ void StartupTest::languageSwitch()
     QCOMPARE(folder.setting(QStringLiteral("Langue2")), QStringLiteral("Espagnol"));
 }
 
+void StartupTest::aboutNotice_data()
+{
+    QTest::addColumn<QByteArray>("languageFile");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("the file's texts")
+        << QByteArray("[Fran\xe7" "ais]\r\nAProposAuteurs=fr Auteurs\r\nAProposGratuit=fr Gratuit\r\n"
+                      "AProposConstruit=fr Construit\r\nAProposContact=fr Contact\r\n")
+        << QStringList{u"Tessaloquin v1.39"_qs, u"fr Auteurs"_qs, u"fr Gratuit"_qs, u"fr Construit"_qs,
+                       u"fr Contact"_qs};
+    // An older file lacks the keys.
+    QTest::newRow("built-in texts")
+        << TestProgramFolder::defaultLanguageFile()
+        << QStringList{u"Tessaloquin v1.39"_qs, QString::fromUtf8(uitext::AProposAuteurs.fallback),
+                       QString::fromUtf8(uitext::AProposGratuit.fallback),
+                       QString::fromUtf8(uitext::AProposConstruit.fallback),
+                       QString::fromUtf8(uitext::AProposContact.fallback)};
+}
+
 void StartupTest::aboutNotice()
 {
-    TestProgramFolder folder;
+    QFETCH(QByteArray, languageFile);
+    QFETCH(QStringList, lines);
+    TestProgramFolder folder(languageFile);
+    folder.writeSettings({u"Langue2=Fran\u00e7ais"_qs});
     TestWindow window = openWindow(folder);
     window.dialogs->clear();
     ui(window).Button5->click();
-    const QStringList lines = window.dialogs->texts(ShownDialog::Message).value(0).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines.first(), QStringLiteral("Tessaloquin v1.39"));
-    QVERIFY(!lines.contains(QString()));
+    QCOMPARE(window.dialogs->texts(ShownDialog::Message).value(0).split(QStringLiteral("\r\n")), lines);
 }
 
 void StartupTest::searchPromptOpeningASubcatAtStartUp()

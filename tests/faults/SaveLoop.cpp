@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
             typed = savedtexts::text(file, round, save);
             openText.markAsModified();
             if (const OpenText::Outcome outcome = openText.save(); outcome.failed())
-                throw FileError(outcome.failure);
+                throw *outcome.failure;
             // Told once the first save is done, so that the kill that follows
             // falls among saves however slow the build is.
             if (save == 0) {

@@ -1,3 +1,4 @@
+#include "i18n/UiTextKeys.h"
 #include "FileSizeLimit.h"
 #include "FolderSnapshot.h"
 #include "SmallStore.h"
@@ -134,14 +135,18 @@ void StoreFaultsTest::unloadableCannedFile_data()
 {
     QTest::addColumn<bool>("namedPipe");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("50 MB of text") << false << QStringLiteral("too large");
-    QTest::newRow("a named pipe") << true << QStringLiteral("not a regular file");
+    QTest::addColumn<QString>("detail");
+    // The program's own limit is told as a cause, its numbers as the detail.
+    QTest::newRow("50 MB of text") << false << QString::fromUtf8(uitext::EchecTropGros.fallback).arg(QString())
+                                   << QStringLiteral("too large to open in the editor (50.0 MB");
+    QTest::newRow("a named pipe") << true << QStringLiteral("not a regular file") << QString();
 }
 
 void StoreFaultsTest::unloadableCannedFile()
 {
     QFETCH(bool, namedPipe);
     QFETCH(QString, reason);
+    QFETCH(QString, detail);
     const QString path = m_folder->filePath(QStringLiteral("Canneds/Forum1/Odd.txt"));
     if (namedPipe) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
@@ -161,6 +166,8 @@ void StoreFaultsTest::unloadableCannedFile()
     QCOMPARE(errors().size(), 1);
     QVERIFY2(errors().first().startsWith(path + QStringLiteral(": ")) && errors().first().contains(reason),
              qPrintable(errors().first()));
+    const QString shownDetail = m_window.dialogs->shown.last().details;
+    QVERIFY2(detail.isEmpty() ? shownDetail.isEmpty() : shownDetail.startsWith(detail), qPrintable(shownDetail));
     QCOMPARE(m_window->openText().title(), QStringLiteral("Aide"));
     QCOMPARE(ui(m_window).Canned->currentItem()->text(), QStringLiteral("Aide"));
     QCOMPARE(m_window->editorText(), QStringLiteral("Aide"));

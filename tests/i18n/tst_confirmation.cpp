@@ -189,35 +189,41 @@ void ConfirmationTest::centredOnTheScreen()
 
 void ConfirmationTest::allAndYesToAllAreTwoButtons_data()
 {
-    // A button to click by its caption, or a letter to press with Alt.
+    // A button to click by its caption, as Qt words it before translation,
+    // or to press with Alt and its letter in the interface language.
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("altKey");
+    QTest::addColumn<bool>("byKey");
     QTest::addColumn<int>("result");
-    QTest::newRow("All") << "A&ll" << 0 << int(mrAll);
-    QTest::newRow("Yes to all") << "Yes to &All" << 0 << int(mrYesToAll);
-    QTest::newRow("No to all") << "N&o to All" << 0 << int(mrNoToAll);
-    QTest::newRow("Alt+L") << "" << int(Qt::Key_L) << int(mrAll);
-    QTest::newRow("Alt+A") << "" << int(Qt::Key_A) << int(mrYesToAll);
+    QTest::newRow("All") << "A&ll" << false << int(mrAll);
+    QTest::newRow("Yes to all") << "Yes to &All" << false << int(mrYesToAll);
+    QTest::newRow("No to all") << "N&o to All" << false << int(mrNoToAll);
+    QTest::newRow("All's key") << "A&ll" << true << int(mrAll);
+    QTest::newRow("Yes to all's key") << "Yes to &All" << true << int(mrYesToAll);
 }
 
 void ConfirmationTest::allAndYesToAllAreTwoButtons()
 {
     QFETCH(QString, caption);
-    QFETCH(int, altKey);
+    QFETCH(bool, byKey);
     QFETCH(int, result);
     RealWindow window;
     QStringList words;
+    // The standard buttons speak the interface language, French here.
+    const QString shown = QCoreApplication::translate("QPlatformTheme", caption.toUtf8().constData());
+    const qsizetype mark = shown.indexOf(u'&');
+    QVERIFY(mark >= 0 && mark + 1 < shown.size());
+    const auto altKey = Qt::Key(shown.at(mark + 1).toUpper().unicode());
 
     const int answer = window.ask({mrYes, mrNo, mrAll, mrNoToAll, mrYesToAll}, [&](QMessageBox *box) {
         for (const QAbstractButton *button : box->buttons())
             words << button->text();
-        if (altKey) {
+        if (byKey) {
             // A button's key presses it for a moment before it answers.
-            QTest::keyClick(keyTarget(box), Qt::Key(altKey), Qt::AltModifier);
+            QTest::keyClick(keyTarget(box), altKey, Qt::AltModifier);
             QTRY_VERIFY(!box->isVisible());
             return;
         }
-        QAbstractButton *button = buttonCaptioned(box, caption);
+        QAbstractButton *button = buttonCaptioned(box, shown);
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
     });

@@ -244,7 +244,8 @@ void SingleInstanceTest::fileSizeLimitFailsTheSaveInsteadOfEndingTheProgram()
     QVERIFY(program->waitForFinished(10000));
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 0);
-    QVERIFY(program->readAllStandardError().contains("configuration.ini: File too large"));
+    const QByteArray log = program->readAllStandardError();
+    QVERIFY2(log.contains("configuration.ini") && log.contains("File too large"), log.constData());
     QCOMPARE(settings(), before);
 }
 

@@ -107,12 +107,17 @@ void SettingsTest::refusedWritesAreToldOnceUntilOneSucceeds()
     const QString folder = m_dir.filePath(QStringLiteral("absent"));
     Settings settings(folder + QStringLiteral("/configuration.ini"));
     QStringList told;
-    settings.reportRefusalsTo([&](const QString &message) { told.append(message); });
+    QList<FileError::Cause> causes;
+    settings.reportRefusalsTo([&](const FileError &error) {
+        told.append(error.message());
+        causes.append(error.cause());
+    });
 
     settings.write(setting::Scale, 100);
     settings.write(setting::Forum, QStringLiteral("Support"));
     QCOMPARE(told.size(), 1);
     QVERIFY(!told.first().isEmpty());
+    QCOMPARE(causes.first(), FileError::Cause::FolderGone);
 
     QVERIFY(QDir().mkdir(folder));
     settings.write(setting::Scale, 100);

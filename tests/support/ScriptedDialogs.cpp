@@ -11,25 +11,25 @@
 
 void ScriptedDialogs::showMessage(QWidget *, const QString &text)
 {
-    record({ShownDialog::Message, QString(), text, {mrOk}, {}, DialogType::Information, {}});
+    record({ShownDialog::Message, QString(), text, {mrOk}, {}, DialogType::Information, {}, {}});
 }
 
 int ScriptedDialogs::messageBox(QWidget *, const MessageRequest &request)
 {
     record({ShownDialog::MessageBox, request.title, request.text, request.buttons, request.buttonCaptions,
-           request.type, {}});
+           request.type, {}, request.details});
     return messageBoxAnswers.isEmpty() ? int(mrCancel) : messageBoxAnswers.dequeue();
 }
 
-void ScriptedDialogs::showError(QWidget *, const QString &text)
+void ScriptedDialogs::showError(QWidget *, const QString &text, const QString &details)
 {
-    record({ShownDialog::Error, QString(), text, {mrOk}, {}, DialogType::Error, {}});
+    record({ShownDialog::Error, QString(), text, {mrOk}, {}, DialogType::Error, {}, details});
 }
 
 void ScriptedDialogs::execTitlePrompt(QDialog *dialog)
 {
     auto *prompt = static_cast<TForm2 *>(dialog);
-    record({ShownDialog::TitlePrompt, prompt->windowTitle(), prompt->Titre->text(), {}, {}, DialogType::Custom, {}});
+    record({ShownDialog::TitlePrompt, prompt->windowTitle(), prompt->Titre->text(), {}, {}, DialogType::Custom, {}, {}});
     if (promptAnswers.isEmpty()) {
         prompt->Validated = false;
         return;
@@ -46,7 +46,7 @@ bool ScriptedDialogs::execDialog(QDialog *dialog)
     auto *fieldsDialog = qobject_cast<fields::FieldsDialog *>(dialog);
     if (!fieldsDialog)
         qFatal("no script answers the dialog %s", qPrintable(dialog->objectName()));
-    ShownDialog shownDialog{ShownDialog::Fields, dialog->windowTitle(), QString(), {}, {}, DialogType::Custom, {}};
+    ShownDialog shownDialog{ShownDialog::Fields, dialog->windowTitle(), QString(), {}, {}, DialogType::Custom, {}, {}};
     if (const auto *more = dialog->findChild<QLabel *>(QStringLiteral("MoreFields")))
         shownDialog.text = more->text();
     for (QLineEdit *edit : fieldsDialog->edits()) {
@@ -66,7 +66,7 @@ bool ScriptedDialogs::execDialog(QDialog *dialog)
 bool ScriptedDialogs::answerShortcut(ShortcutDialog *dialog)
 {
     record({ShownDialog::Shortcut, dialog->windowTitle(), QKeySequence(dialog->chosen()).toString(QKeySequence::PortableText),
-            {}, {}, DialogType::Custom, {}});
+            {}, {}, DialogType::Custom, {}, {}});
     const std::optional<QKeyCombination> answer = shortcutAnswers.isEmpty() ? std::nullopt : shortcutAnswers.dequeue();
     if (!answer)
         return false;
@@ -76,7 +76,7 @@ bool ScriptedDialogs::answerShortcut(ShortcutDialog *dialog)
 
 bool ScriptedDialogs::chooseColor(QWidget *, const QColor &initial, QColor *chosen)
 {
-    record({ShownDialog::Color, QString(), initial.name(), {}, {}, DialogType::Custom, {}});
+    record({ShownDialog::Color, QString(), initial.name(), {}, {}, DialogType::Custom, {}, {}});
     const std::optional<QColor> answer = colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
     if (!answer)
         return false;

@@ -23,6 +23,8 @@ struct ShownDialog {
     DialogType type = DialogType::Information;
     // The fields dialog: each field as "name=value shown".
     QStringList fields;
+    // A box's detailed text.
+    QString details;
 };
 
 // A dialog seam for tests: records every dialog and answers from queues.
@@ -53,7 +55,7 @@ public:
 
     void showMessage(QWidget *parent, const QString &text) override;
     int messageBox(QWidget *parent, const MessageRequest &request) override;
-    void showError(QWidget *parent, const QString &text) override;
+    void showError(QWidget *parent, const QString &text, const QString &details = {}) override;
     void execTitlePrompt(QDialog *prompt) override;
     bool execDialog(QDialog *dialog) override;
     bool chooseColor(QWidget *parent, const QColor &initial, QColor *chosen) override;
