@@ -29,7 +29,10 @@ QWidget *open(TForm1 &form, Kind kind)
         return form.findChild<FindWindow *>();
     }
     form.VerifierOrthographe1Click();
-    return form.findChild<SpellingReportWindow *>();
+    // It opens once the forum's language is known, guessed in the background.
+    SpellingReportWindow *report = nullptr;
+    QTest::qWaitFor([&] { return (report = form.findChild<SpellingReportWindow *>()) != nullptr; }, 20000);
+    return report;
 }
 
 } // namespace
