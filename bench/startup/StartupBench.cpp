@@ -26,12 +26,16 @@ struct Options {
     fs::path program = TQ_PROGRAM;
     fs::path bareWindow = TQ_BARE_WINDOW;
     fs::path languageFile = TQ_LANGUAGE_FILE;
+    std::string spellingLanguage;
 };
 
 const char *const kUsage =
     "usage: tq_startup_bench [--pairs N] [--texts N] [--program PATH] [--bare-window PATH] [--language-file PATH]\n"
+    "                        [--spelling-language ID]\n"
     "  --pairs N          runs of each program on each store, taken in turn (10)\n"
-    "  --texts N          canned speeches of the larger store (10000)\n";
+    "  --texts N          canned speeches of the larger store (10000)\n"
+    "  --spelling-language ID  the forum's spelling dictionary (the interface language's by default);\n"
+    "                     one not installed, such as \"none\", loads no dictionary\n";
 
 Options parse(int argc, char **argv)
 {
@@ -47,6 +51,8 @@ Options parse(int argc, char **argv)
             options.bareWindow = value;
         else if (name == "--language-file")
             options.languageFile = value;
+        else if (name == "--spelling-language")
+            options.spellingLanguage = value;
         else
             return false;
         return true;
@@ -76,7 +82,8 @@ public:
     RunFigures program(const fs::path &store)
     {
         const fs::path folder = next("program");
-        startupfolders::makeProgramFolder(folder, {m_options.program}, m_options.languageFile, store);
+        startupfolders::makeProgramFolder(folder, {m_options.program}, m_options.languageFile, store,
+                                          m_options.spellingLanguage);
         return runOnce(m_desktop, folder / m_options.program.filename(), m_environment, folder);
     }
 

@@ -77,7 +77,7 @@ void makeStore(const fs::path &folder, int texts)
 }
 
 void makeProgramFolder(const fs::path &folder, const std::vector<fs::path> &programs, const fs::path &languageFile,
-                       const fs::path &store)
+                       const fs::path &store, const std::string &spellingLanguage)
 {
     fs::create_directories(folder);
     for (const fs::path &program : programs) {
@@ -88,8 +88,11 @@ void makeProgramFolder(const fs::path &folder, const std::vector<fs::path> &prog
             fs::copy_file(program, copy);
     }
     fs::copy_file(languageFile, folder / "langues.ini");
-    writeFile(folder / "configuration.ini", "[Tessaloquin]\r\nCanneds=" + store.string() + "/\r\nLangue=" + kForum
-                                                + "\r\nLangue2=English\r\n");
+    std::string settings = "[Tessaloquin]\r\nCanneds=" + store.string() + "/\r\nLangue=" + kForum
+                         + "\r\nLangue2=English\r\n";
+    if (!spellingLanguage.empty())
+        settings += "[Orthographe]\r\n" + std::string(kForum) + "=" + spellingLanguage + "\r\n";
+    writeFile(folder / "configuration.ini", settings);
 }
 
 } // namespace startupfolders

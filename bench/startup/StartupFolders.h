@@ -23,8 +23,10 @@ void makeStore(const std::filesystem::path &folder, int texts);
 // A portable program folder in `folder`: the programs themselves (hard links,
 // or copies across file systems: each takes the folder it runs from for its
 // program folder), the language file, and settings that name `store` and its
-// forum.
+// forum, and that forum's spelling language when one is given (one that is
+// not installed loads no dictionary).
 void makeProgramFolder(const std::filesystem::path &folder, const std::vector<std::filesystem::path> &programs,
-                       const std::filesystem::path &languageFile, const std::filesystem::path &store);
+                       const std::filesystem::path &languageFile, const std::filesystem::path &store,
+                       const std::string &spellingLanguage = {});
 
 } // namespace startupfolders

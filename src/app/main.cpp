@@ -10,9 +10,9 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 #include <csignal>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -42,9 +42,13 @@ int main(int argc, char *argv[])
     // window is there to close.
     TerminationRequests termination;
     Services services(paths);
+    // What the user does not wait for (the find index's reading, the
+    // picker) waits for the window to be painted.
+    services.firstPaint().hold();
     TForm1 form(services);
     if (!form.startedUp())
         return 1;
+    services.firstPaint().watch(&form);
     QObject::connect(&instance, &SingleInstance::activationRequested, &form, &TForm1::activateFromAnotherStart);
     // Ending by a signal or with the desktop session closes without a
     // question: nobody may be there to answer it.
@@ -53,12 +57,21 @@ int main(int argc, char *argv[])
     termination.listen();
     form.showCentred();
 
-    // The quick picker: a front end of its own, on the same services.
+    // The quick picker: a front end of its own, on the same services, made
+    // once the window is up (the desktop's answer to the shortcut takes its
+    // time), or at once when a picker command asks first.
     QtDialogs pickerDialogs;
-    Picker picker(services, pickerDialogs);
-    QObject::connect(&instance, &SingleInstance::pickRequested, &picker,
-                     [&picker](const QString &token) { picker.show(pick::startupTime(token), token); });
-    // Once the window is up: the desktop's answer takes its time.
-    QTimer::singleShot(0, &picker, &Picker::followShortcut);
+    std::unique_ptr<Picker> picker;
+    const auto thePicker = [&]() -> Picker & {
+        if (!picker) {
+            picker = std::make_unique<Picker>(services, pickerDialogs);
+            picker->followShortcut();
+        }
+        return *picker;
+    };
+    QObject::connect(&instance, &SingleInstance::pickRequested, &form, [&thePicker](const QString &token) {
+        thePicker().show(pick::startupTime(token), token);
+    });
+    services.firstPaint().then(&form, [&thePicker] { thePicker(); });
     return app.exec();
 }

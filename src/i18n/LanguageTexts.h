@@ -1,16 +1,15 @@
 #pragma once
 
 #include "UiTextKeys.h"
-#include "platform/IniDocument.h"
+#include "platform/IniFile.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 // The language file, parsed once and kept: every interface text is a lookup.
-// The file is read again when its size or modification time has changed, so
-// an edit made while the program runs still shows; checking that costs one
-// stat, not a read.
+// The file is read again when its stamp has changed (see IniFile), so an edit
+// made while the program runs still shows; checking that costs one stat, not
+// a read.
 class LanguageTexts
 {
 public:
@@ -30,12 +29,6 @@ public:
     QString text(const UiTextKey &key) const;
 
 private:
-    const IniDocument &document() const;
-
-    QString m_path;
+    IniFile m_file;
     QString m_language;
-    // What was read, and the file's size and time when it was.
-    mutable IniDocument m_document;
-    mutable qint64 m_readSize = -1;
-    mutable QDateTime m_readTime;
 };

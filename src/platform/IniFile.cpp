@@ -6,13 +6,14 @@
 
 namespace {
 
-IniDocument readDocument(const QString &path)
+// None when the file is there but cannot be read.
+std::optional<IniDocument> readDocument(const QString &path)
 {
     QByteArray bytes;
     try {
         bytes = fileio::readAll(path);
     } catch (const FileError &) {
-        return {};
+        return std::nullopt;
     }
     return IniDocument::parse(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
@@ -27,33 +28,49 @@ void writeDocument(const QString &path, const IniDocument &doc)
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
+const IniDocument &IniFile::document() const
+{
+    const fileio::FileStamp stamp = fileio::stampOf(m_path);
+    if (m_readStamp == stamp)
+        return m_document;
+    // A missing file reads as empty until it comes; an unreadable one is
+    // tried again at the next call.
+    std::optional<IniDocument> read = stamp.size < 0 ? IniDocument() : readDocument(m_path);
+    m_document = read ? std::move(*read) : IniDocument();
+    m_readStamp = read ? std::optional(stamp) : std::nullopt;
+    return m_document;
+}
+
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    return readDocument(m_path).readString(section, key, defaultValue);
+    return document().readString(section, key, defaultValue);
 }
 
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
-    return readDocument(m_path).valueExists(section, key);
+    return document().valueExists(section, key);
 }
 
 QStringList IniFile::sections() const
 {
-    return readDocument(m_path).sections();
+    return document().sections();
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    IniDocument doc = readDocument(m_path);
+    IniDocument doc = document();
     doc.writeString(section, key, value);
     writeDocument(m_path, doc);
+    m_readStamp.reset();
 }
 
 void IniFile::removeKey(const QString &section, const QString &key)
 {
-    IniDocument doc = readDocument(m_path);
-    if (doc.removeKey(section, key))
+    IniDocument doc = document();
+    if (doc.removeKey(section, key)) {
         writeDocument(m_path, doc);
+        m_readStamp.reset();
+    }
 }
 
 std::optional<int> IniFile::parseInteger(const QString &text)

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "FileStamp.h"
+#include "IniDocument.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// A settings file in the classic INI layout (see IniDocument). Every call
-// reads or rewrites the file itself; nothing is cached, so two objects on one
-// file always agree. A missing or unreadable file reads as empty. Writes are
-// atomic and throw FileError.
+// A settings file in the classic INI layout (see IniDocument). What was read
+// is kept and read again only when the file's stamp (size, time, inode) has
+// changed, so two objects on one file, or two programs, still agree, and a
+// start-up's many lookups cost one stat each. A missing or unreadable file
+// reads as empty. Writes are atomic and throw FileError.
 class IniFile
 {
 public:
@@ -30,6 +34,13 @@ public:
     // Decimal, or hexadecimal with "$" or "0x"; nothing for anything else.
     static std::optional<int> parseInteger(const QString &text);
 
+    // The file as it is now, parsed.
+    const IniDocument &document() const;
+
 private:
     QString m_path;
+    mutable IniDocument m_document;
+    // Of the file m_document was read from; none after a write of ours, as
+    // another program may write between our rename and a stat.
+    mutable std::optional<fileio::FileStamp> m_readStamp;
 };

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -62,12 +65,28 @@ bool peerIsSameUser(QLocalSocket *socket)
 SingleInstance::SingleInstance(const QString &settingsFolder, QObject *parent)
     : QObject(parent),
       m_name(serverNameFor(settingsFolder)),
-      m_lock(QDir::temp().filePath(m_name + QStringLiteral(".lock")))
+      m_lockPath(QDir::temp().filePath(m_name + QStringLiteral(".lock")))
 {
-    m_lock.setStaleLockTime(0);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_lock >= 0)
+        ::close(m_lock);
+}
+
+bool SingleInstance::tryLock()
+{
+    const int fd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_lock = fd;
+    return true;
+}
 
 bool SingleInstance::claim()
 {
@@ -76,7 +95,7 @@ bool SingleInstance::claim()
     for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
         if (askRunningCopy())
             return false;
-        if (m_lock.tryLock(0)) {
+        if (tryLock()) {
             QLocalServer::removeServer(m_name);
             m_server = new QLocalServer(this);
             m_server->setSocketOptions(QLocalServer::UserAccessOption);

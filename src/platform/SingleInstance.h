@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -34,11 +33,15 @@ signals:
     void pickRequested(const QString &activationToken);
 
 private:
+    bool tryLock();
     bool askRunningCopy() const;
     void acceptConnection();
     void answer(const QByteArray &request);
 
     QString m_name;
-    QLockFile m_lock;
+    QString m_lockPath;
+    // Held with flock() while this copy runs: the system lets go of it
+    // however the process ends, and taking it writes nothing to the disk.
+    int m_lock = -1;
     QLocalServer *m_server = nullptr;
 };

@@ -60,8 +60,9 @@ void Services::openStore()
     // Saves killed before their end leave files that sync tools would carry
     // everywhere. Each forum's are cleared as it is scanned.
     saveleftovers::removeOld(QFileInfo(m_paths.settingsFile).path());
-    // Read in the background: nobody waits for it.
-    m_findIndex->rebuild(root);
+    // Read in the background: nobody waits for it, and the window shows
+    // first.
+    m_firstPaint.then(this, [this, root] { m_findIndex->rebuild(root); });
 }
 
 void Services::sweepLeftovers(const QStringList &folders)

@@ -6,6 +6,7 @@
 #include "i18n/LanguageTexts.h"
 #include "i18n/QtTranslation.h"
 #include "platform/BackgroundWork.h"
+#include "platform/FirstPaint.h"
 #include "platform/ProgramPaths.h"
 #include "store/CannedFile.h"
 #include "store/Store.h"
@@ -43,6 +44,8 @@ public:
     const ProgramPaths &paths() const { return m_paths; }
     // The program's thread pools; finished when the services go.
     BackgroundWork &work() { return m_work; }
+    // When the first window was painted: the work that may wait until then.
+    FirstPaint &firstPaint() { return m_firstPaint; }
     Settings &settings() { return m_settings; }
     const Settings &settings() const { return m_settings; }
     LanguageTexts &texts() { return m_texts; }
@@ -75,7 +78,8 @@ public:
 
     // The store's folder as the settings give it, made when it is not there
     // (one level only: a store that cannot be made shows no forum), and the
-    // find index's reading of it begun.
+    // find index's reading of it begun (after the first paint while
+    // firstPaint() holds work).
     void openStore();
     // Clears the leftovers of killed saves in `folders`, in the background;
     // closing stops it between folders. Only leftovers an hour old go, so it
@@ -115,6 +119,7 @@ private:
 
     // Before everything that runs on its pools.
     BackgroundWork m_work;
+    FirstPaint m_firstPaint;
     ProgramPaths m_paths;
     Settings m_settings;
     LanguageTexts m_texts;

@@ -14,12 +14,6 @@
 namespace store {
 namespace {
 
-FileStamp stampFrom(const struct stat &info)
-{
-    return {qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
-            quint64(info.st_ino)};
-}
-
 bool readAll(int fd, size_t size, std::string &bytes)
 {
     bytes.resize(size);
@@ -41,12 +35,6 @@ bool readAll(int fd, size_t size, std::string &bytes)
 }
 
 } // namespace
-
-FileStamp stampOf(const QString &path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? stampFrom(info) : FileStamp();
-}
 
 QList<CannedFile> forumFiles(const QString &forumFolder, const QString &forum)
 {
@@ -80,7 +68,7 @@ ForumFolder::~ForumFolder()
 FileStamp ForumFolder::stamp(const QString &fileName) const
 {
     struct stat info {};
-    return ::fstatat(m_fd, QFile::encodeName(fileName).constData(), &info, 0) == 0 ? stampFrom(info) : FileStamp();
+    return ::fstatat(m_fd, QFile::encodeName(fileName).constData(), &info, 0) == 0 ? fileio::stampFrom(info) : FileStamp();
 }
 
 std::optional<FileStamp> ForumFolder::readBytes(const QString &fileName, std::string &bytes) const
@@ -94,7 +82,7 @@ std::optional<FileStamp> ForumFolder::readBytes(const QString &fileName, std::st
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= textfile::kLargestText
         && readAll(fd, size_t(info.st_size), bytes))
-        stamp = stampFrom(info);
+        stamp = fileio::stampFrom(info);
     ::close(fd);
     return stamp;
 }

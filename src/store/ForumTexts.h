@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CannedFile.h"
+#include "platform/FileStamp.h"
 #include "platform/TextFile.h"
 
 #include <QList>
@@ -19,18 +20,8 @@
 // refuse is unreadable. Plain functions, safe to run in a worker thread.
 namespace store {
 
-// What identifies the content of a file on disk: writing the file again,
-// in place or through a new file renamed over it, changes it.
-struct FileStamp {
-    qint64 size = -1;  // -1: no file
-    qint64 modified = 0;  // nanoseconds
-    quint64 inode = 0;
-
-    friend bool operator==(const FileStamp &, const FileStamp &) = default;
-};
-
-// The stamp of the file at `path`.
-FileStamp stampOf(const QString &path);
+using fileio::FileStamp;
+using fileio::stampOf;
 
 // Every file of the canned speeches of `forumFolder`, in the window's order:
 // each main file, then its subcategories' files; named in `forum`.

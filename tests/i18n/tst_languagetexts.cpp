@@ -68,12 +68,15 @@ void LanguageTextsTest::looksUpTheChosenLanguage()
 
 void LanguageTextsTest::readsTheFileAgainOnlyWhenItsStampChanged()
 {
+    // A time the file can be given again exactly: the stamp counts
+    // nanoseconds.
+    const QDateTime time = modifiedAt(m_path).addSecs(-10);
+    setModified(m_path, time);
     LanguageTexts texts(m_path);
     texts.setLanguage(QStringLiteral("Espagnol"));
     QCOMPARE(texts.text(kYes), u"s\u00ed"_qs);
 
     // Same size, same time: the kept texts are used, the file is not read.
-    const QDateTime time = modifiedAt(m_path);
     writeFile(m_path, "[Fran\xe7" "ais]\r\nOui=non\r\n[Espagnol]\r\nOui=no\r\n");
     setModified(m_path, time);
     QCOMPARE(texts.text(kYes), u"s\u00ed"_qs);

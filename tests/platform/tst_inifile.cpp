@@ -1,8 +1,12 @@
 #include "platform/FileError.h"
 #include "platform/IniFile.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
 
 class IniFileTest : public QObject
 {
@@ -19,6 +23,9 @@ private slots:
     void sectionsInFileOrderOnce();
     void keepsUtf8FileUtf8();
     void removesOnlyTheKey();
+    void seesAChangeMadeElsewhere_data();
+    void seesAChangeMadeElsewhere();
+    void twoObjectsOnOneFileAgree();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("settings.ini")); }
@@ -149,6 +156,59 @@ void IniFileTest::removesOnlyTheKey()
     ini.removeKey(QStringLiteral("A"), QStringLiteral("k"));
     ini.removeKey(QStringLiteral("C"), QStringLiteral("k"));
     QCOMPARE(QFileInfo(path()).lastModified().toSecsSinceEpoch(), longAgo.toSecsSinceEpoch());
+}
+
+void IniFileTest::seesAChangeMadeElsewhere_data()
+{
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("timeMoved");
+    QTest::newRow("written in place, another size") << QByteArray("[S]\nk=22\n") << false << false;
+    // The same size and, within the clock's tick, the same time: only the
+    // inode tells.
+    QTest::newRow("replaced by a rename") << QByteArray("[S]\nk=2\n") << true << false;
+    QTest::newRow("written in place, same size, later") << QByteArray("[S]\nk=2\n") << false << true;
+}
+
+void IniFileTest::seesAChangeMadeElsewhere()
+{
+    QFETCH(QByteArray, after);
+    QFETCH(bool, replaced);
+    QFETCH(bool, timeMoved);
+    write("[S]\nk=1\n");
+    const QDateTime before = QFileInfo(path()).lastModified();
+    const IniFile ini(path());
+    QCOMPARE(ini.readString(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("1"));
+
+    if (replaced) {
+        const QString other = m_dir->filePath(QStringLiteral("other.ini"));
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(after);
+        QVERIFY(file.setFileTime(before, QFileDevice::FileModificationTime));
+        file.close();
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path()).constData()) == 0);
+    } else {
+        write(after);
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(timeMoved ? before.addSecs(5) : before, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(ini.readString(QStringLiteral("S"), QStringLiteral("k")).toUtf8(), after.mid(6).trimmed());
+}
+
+void IniFileTest::twoObjectsOnOneFileAgree()
+{
+    write("[S]\nk=1\n");
+    IniFile first(path());
+    IniFile second(path());
+    QCOMPARE(second.readString(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("1"));
+    first.writeString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"));
+    QCOMPARE(second.readString(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("2"));
+    second.removeKey(QStringLiteral("S"), QStringLiteral("k"));
+    QVERIFY(!first.valueExists(QStringLiteral("S"), QStringLiteral("k")));
+    first.writeString(QStringLiteral("S"), QStringLiteral("j"), QStringLiteral("3"));
+    QCOMPARE(first.readString(QStringLiteral("S"), QStringLiteral("j")), QStringLiteral("3"));
 }
 
 QTEST_APPLESS_MAIN(IniFileTest)
