@@ -2,6 +2,7 @@
 
 #include "editor/EditorHighlighter.h"
 #include "i18n/UiTextKeys.h"
+#include "platform/FirstPaint.h"
 #include "services/ForumLanguageGuesser.h"
 #include "spell/SpellingReportWindow.h"
 #include "spell/SpellingSession.h"
@@ -26,14 +27,17 @@ QString TForm1::forumSpellingLanguage() const
 
 void TForm1::forumShown()
 {
-    // A guess reads texts and loads dictionaries: never before the window shows.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_services.languageGuesser().forumShown(store().currentForum(), store().currentFolder(),
-                                                   m_services.texts().language());
-        },
-        Qt::QueuedConnection);
+    // A guess reads texts and loads dictionaries: after the window's first
+    // paint, and after the list it shows.
+    m_services.firstPaint().then(this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_services.languageGuesser().forumShown(store().currentForum(), store().currentFolder(),
+                                                       m_services.texts().language());
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TForm1::chooseSpellingLanguage(const QString &id)
