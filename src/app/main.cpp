@@ -33,10 +33,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tessaloquin"));
     QApplication::setApplicationVersion(QStringLiteral(TESSALOQUIN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaloquin.Tessaloquin"));
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/tessaloquin-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
 
     // Caught from the start: a signal during start-up is acted on once the
     // window is there to close.
@@ -73,5 +69,13 @@ int main(int argc, char *argv[])
         thePicker().show(pick::startupTime(token), token);
     });
     services.firstPaint().then(&form, [&thePicker] { thePicker(); });
+    // Six images to decode: the window manager takes the icon as well once
+    // the window shows.
+    services.firstPaint().then(&form, [] {
+        QIcon icon;
+        for (const int size : {16, 32, 48, 64, 128, 256})
+            icon.addFile(QStringLiteral(":/icons/tessaloquin-%1.png").arg(size));
+        QApplication::setWindowIcon(icon);
+    });
     return app.exec();
 }
