@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "editor/EditorHighlighter.h"
+#include "i18n/FailureText.h"
 #include "i18n/UiTextKeys.h"
 #include "platform/FirstPaint.h"
 #include "services/ForumLanguageGuesser.h"
@@ -108,9 +109,10 @@ void TForm1::openMisspelledWord(const QString &forum, const store::CannedFile &p
     showInEditor(found ? found->start : -1, found ? found->length : 0);
 }
 
-void TForm1::personalListNotWritten(const QString &reason)
+void TForm1::personalListNotWritten(const FileError &error)
 {
     if (!m_services.spellingFailureIsNews())
         return;
-    dialogs().showMessage(this, LocalText(uitext::MotPersoNonEcrit).arg(reason));
+    const FailureText words = failureText(m_services.texts(), error);
+    tell(LocalText(uitext::MotPersoNonEcrit).arg(words.text), DialogType::Information, words.detail);
 }

@@ -89,7 +89,7 @@ void TForm1::addSpellingEntries(QMenu *menu, const QPoint &position)
             try {
                 m_services.spelling().addToPersonalList(word);
             } catch (const FileError &error) {
-                personalListNotWritten(error.message());
+                personalListNotWritten(error);
             }
         });
         insert(add);

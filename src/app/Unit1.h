@@ -283,7 +283,7 @@ public:
     // Opens a text of the report with the misspelled word selected.
     void openMisspelledWord(const QString &forum, const store::CannedFile &place, const QString &word);
     // The personal word list could not be written: said once a run.
-    void personalListNotWritten(const QString &reason);
+    void personalListNotWritten(const FileError &error);
     // Null until the report is first asked for.
     SpellingReportWindow *spellingReport() const { return m_spellingReport; }
 

@@ -292,7 +292,7 @@ void SpellingReportWindow::acceptSelectedWord(bool addToList)
     try {
         m_session.addToPersonalList(word);
     } catch (const FileError &error) {
-        emit personalListNotWritten(error.message());
+        emit personalListNotWritten(error);
     }
 }
 

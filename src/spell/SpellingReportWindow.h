@@ -3,6 +3,7 @@
 #include "SpellingReport.h"
 
 #include "i18n/UiTextKeys.h"
+#include "platform/FileError.h"
 
 #include <QFutureWatcher>
 #include <QWidget>
@@ -55,7 +56,7 @@ signals:
     void textChosen(const QString &forum, const spellingreport::CannedPlace &place, const QString &word);
     // The personal list could not be written (why, in the system's words);
     // the word counts until the program closes.
-    void personalListNotWritten(const QString &reason);
+    void personalListNotWritten(const FileError &error);
     // The report has been shown or the check stopped: for tests and the
     // benchmarks, which wait for it.
     void settled();

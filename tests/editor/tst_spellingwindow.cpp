@@ -338,6 +338,8 @@ void SpellingWindowTest::listThatCannotBeWrittenIsToldOnce()
     QCOMPARE(told.size(), 1);
     QVERIFY2(told.first().startsWith(u"The word could not be added to your personal word list ("_qs),
              qPrintable(told.first()));
+    // The cause in the interface's words, the system's own kept apart.
+    QVERIFY2(told.first().contains(u"mots-personnels.txt: permission denied);"_qs), qPrintable(told.first()));
     QVERIFY(!w.folder().exists(u"mots-personnels.txt"_qs));
     // Both words count until the program closes.
     QVERIFY(!underlined(w.operator->(), u"tessalou"_qs));
