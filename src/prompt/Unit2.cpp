@@ -2,6 +2,7 @@
 
 #include "platform/EventHooks.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -94,10 +95,15 @@ void TForm2::FormActivate()
 
 void TForm2::fitToTexts()
 {
-    const QFontMetrics metrics = fontMetrics();
-    // The title bar holds the caption beside the close box and the margins
-    // the window manager draws: room for a few lines' height is left for them.
-    const int captionWidth = metrics.horizontalAdvance(windowTitle()) + 4 * metrics.height();
+    // Window managers draw the caption in a bold face of the desktop's font,
+    // never smaller than the dialog's, beside an icon and three buttons:
+    // room for eight lines' height is left for those and the margins.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    if (titleFont.pointSizeF() < font().pointSizeF())
+        titleFont.setPointSizeF(font().pointSizeF());
+    const QFontMetrics titleMetrics(titleFont);
+    const int captionWidth = titleMetrics.horizontalAdvance(windowTitle()) + 8 * titleMetrics.height();
     QStyleOptionFrame frame;
     frame.initFrom(Titre);
     frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, Titre);

@@ -305,9 +305,12 @@ void TitlePromptTest::wideEnoughForItsWords()
             prompt = shown->frameGeometry();
             screen = shown->screen()->availableGeometry();
             centre = shown->geometry().center();
-            // The caption beside the title bar's icon and close box.
-            captionWidth = shown->fontMetrics().horizontalAdvance(caption)
-                         + 2 * shown->style()->pixelMetric(QStyle::PM_TitleBarButtonSize);
+            // The caption, bold as window managers draw it, beside the title
+            // bar's icon and its three buttons.
+            QFont bold = QApplication::font();
+            bold.setBold(true);
+            captionWidth = QFontMetrics(bold).horizontalAdvance(caption)
+                         + 4 * shown->style()->pixelMetric(QStyle::PM_TitleBarButtonSize);
             textWidth = shown->Titre->fontMetrics().horizontalAdvance(text);
             QStyleOptionFrame frame;
             frame.initFrom(shown->Titre);
