@@ -52,9 +52,10 @@ void TForm1::createTagKeys()
         addAction(action);
         // The key does what its button does in the dialect, and nothing
         // where the dialect hides the button.
-        connect(action, &QAction::triggered, button, [this, button] {
-            if (button->isVisibleTo(this))
-                button->click();
+        QPushButton *tagButton = button;
+        connect(action, &QAction::triggered, tagButton, [this, tagButton] {
+            if (tagButton->isVisibleTo(this))
+                tagButton->click();
         });
     }
 }
