@@ -1,18 +1,17 @@
 #include "SingleInstance.h"
 
+#include "LocalRequests.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QThread>
 
 #include <algorithm>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -39,25 +38,15 @@ bool isToken(const QByteArray &text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 127; });
 }
 
-bool send(const QString &serverName, const QByteArray &request)
+// Where the running copy listens: the temporary folder, under the name.
+QString socketPathFor(const QString &serverName)
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return false;
-    socket.write(request);
-    socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
-    return true;
+    return QDir::temp().filePath(serverName);
 }
 
-bool peerIsSameUser(QLocalSocket *socket)
+bool send(const QString &serverName, const QByteArray &request)
 {
-    ucred credentials{};
-    socklen_t length = sizeof credentials;
-    const int fd = int(socket->socketDescriptor());
-    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0
-        && credentials.uid == ::getuid();
+    return localrequests::send(socketPathFor(serverName), request, kConnectTimeoutMs);
 }
 
 } // namespace
@@ -65,6 +54,7 @@ bool peerIsSameUser(QLocalSocket *socket)
 SingleInstance::SingleInstance(const QString &settingsFolder, QObject *parent)
     : QObject(parent),
       m_name(serverNameFor(settingsFolder)),
+      m_socketPath(socketPathFor(m_name)),
       m_lockPath(QDir::temp().filePath(m_name + QStringLiteral(".lock")))
 {
 }
@@ -96,11 +86,9 @@ bool SingleInstance::claim()
         if (askRunningCopy())
             return false;
         if (tryLock()) {
-            QLocalServer::removeServer(m_name);
-            m_server = new QLocalServer(this);
-            m_server->setSocketOptions(QLocalServer::UserAccessOption);
-            connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
-            m_server->listen(m_name);
+            m_server = new LocalRequestServer(kLongestRequest, this);
+            connect(m_server, &LocalRequestServer::received, this, &SingleInstance::answer);
+            m_server->listen(m_socketPath);
             return true;
         }
         QThread::msleep(100);
@@ -120,24 +108,6 @@ bool SingleInstance::askToPick(const QString &settingsFolder, const QString &act
     if (!token.isEmpty() && token.size() < kLongestRequest - 8 && isToken(token))
         request += ' ' + token;
     return send(serverNameFor(settingsFolder), request + '\n');
-}
-
-void SingleInstance::acceptConnection()
-{
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!peerIsSameUser(socket)) {
-            socket->abort();
-            continue;
-        }
-        // One request a connection, one line; the line may come in pieces.
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine() && socket->bytesAvailable() <= kLongestRequest)
-                return;
-            answer(socket->read(kLongestRequest + 1));
-            socket->disconnectFromServer();
-        });
-    }
 }
 
 void SingleInstance::answer(const QByteArray &request)

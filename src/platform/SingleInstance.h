@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class QLocalServer;
+class LocalRequestServer;
 
 // One running copy per user and settings folder, whose settings it alone
 // writes. A second start asks the running copy to come to the front and ends;
@@ -21,7 +21,8 @@ public:
     // requests. False when a running copy was found and asked to come forward.
     bool claim();
 
-    QString serverName() const { return m_name; }
+    // The socket the running copy listens on.
+    QString socketPath() const { return m_socketPath; }
 
     // Asks the copy running on `settingsFolder` to show its picker, passing
     // on the desktop's activation token (empty for none); false when no copy
@@ -35,13 +36,13 @@ signals:
 private:
     bool tryLock();
     bool askRunningCopy() const;
-    void acceptConnection();
     void answer(const QByteArray &request);
 
     QString m_name;
+    QString m_socketPath;
     QString m_lockPath;
     // Held with flock() while this copy runs: the system lets go of it
     // however the process ends, and taking it writes nothing to the disk.
     int m_lock = -1;
-    QLocalServer *m_server = nullptr;
+    LocalRequestServer *m_server = nullptr;
 };

@@ -1,8 +1,8 @@
+#include "platform/LocalRequests.h"
 #include "platform/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -163,12 +163,7 @@ void SingleInstanceTest::onlyTheActivationRequestActivates()
     QVERIFY(instance.claim());
     QSignalSpy activated(&instance, &SingleInstance::activationRequested);
     const auto send = [&](const QByteArray &bytes) {
-        QLocalSocket socket;
-        socket.connectToServer(instance.serverName());
-        QVERIFY(socket.waitForConnected(5000));
-        socket.write(bytes);
-        QVERIFY(socket.waitForBytesWritten(5000) || bytes.isEmpty());
-        socket.disconnectFromServer();
+        QVERIFY(localrequests::send(instance.socketPath(), bytes, 5000));
     };
 
     send(message);
@@ -200,12 +195,7 @@ void SingleInstanceTest::aPickRequestCarriesItsToken()
     QVERIFY(instance.claim());
     QSignalSpy picked(&instance, &SingleInstance::pickRequested);
     QSignalSpy activated(&instance, &SingleInstance::activationRequested);
-    QLocalSocket socket;
-    socket.connectToServer(instance.serverName());
-    QVERIFY(socket.waitForConnected(5000));
-    socket.write(message);
-    QVERIFY(socket.waitForBytesWritten(5000));
-    socket.disconnectFromServer();
+    QVERIFY(localrequests::send(instance.socketPath(), message, 5000));
     // A true request afterwards shows when the server has dealt with both.
     QVERIFY(SingleInstance::askToPick(m_folder->path(), u"last"_qs));
     QTRY_COMPARE(picked.count(), int(tokens.size()) + 1);
