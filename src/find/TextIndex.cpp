@@ -1,12 +1,12 @@
 #include "TextIndex.h"
 
 #include "ListOrder.h"
+#include "TermSearch.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <numeric>
 
 namespace {
@@ -35,11 +35,6 @@ int compareToScope(const DocumentName &name, const IndexScope &scope)
     if (const int c = findorder::compareByListOrder(name.forum(), scope.forum))
         return c;
     return scope.kind == IndexScope::Kind::Forum ? 0 : findorder::compareByListOrder(name.title(), scope.title);
-}
-
-bool holds(std::string_view text, std::string_view term)
-{
-    return text.size() >= term.size() && ::memmem(text.data(), text.size(), term.data(), term.size()) != nullptr;
 }
 
 bool hasBit(const std::vector<quint64> &bits, qint32 slot)
@@ -222,11 +217,12 @@ std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype
                 // The title is read first only when it may still match.
                 const bool titleRead = title & bit;
                 if (titleRead) {
-                    if (holds(block.heading(position), term))
+                    if (termsearch::holds(block.heading(position), term))
                         continue;
                     title &= ~bit;
                 }
-                if (!holds(block.text(position), term) && (titleRead || !holds(block.heading(position), term)))
+                if (!termsearch::holds(block.text(position), term)
+                    && (titleRead || !termsearch::holds(block.heading(position), term)))
                     alive &= ~bit;
             }
         }
