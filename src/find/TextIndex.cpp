@@ -241,17 +241,22 @@ std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype
     if (stop.load(std::memory_order_relaxed))
         return std::nullopt;
 
-    const size_t room = size_t(std::max<qsizetype>(limit, 0));
+    // Counted by block; the walks in list order stop once they have all
+    // they may show.
+    const auto count = [](const std::vector<quint64> &bits) {
+        return std::accumulate(bits.begin(), bits.end(), qsizetype(0),
+                               [](qsizetype sum, quint64 word) { return sum + std::popcount(word); });
+    };
+    const qsizetype total = count(outcome.found);
+    const qsizetype titled = count(outcome.titled);
+    const size_t room = size_t(std::clamp<qsizetype>(limit, 0, total));
     std::vector<FoundDocument> &shown = outcome.results.shown;
-    qsizetype total = 0;
+    shown.reserve(room);
     for (const bool titleMatch : {true, false}) {
-        for (const qint32 slot : m_order) {
-            if (!hasBit(outcome.found, slot) || hasBit(outcome.titled, slot) != titleMatch)
-                continue;
-            ++total;
-            if (shown.size() < room)
-                shown.push_back({documentAt(slot).name, titleMatch});
-        }
+        const size_t wanted = std::min(room, size_t(titleMatch ? titled : total));
+        for (auto at = m_order.begin(); at != m_order.end() && shown.size() < wanted; ++at)
+            if (hasBit(outcome.found, *at) && hasBit(outcome.titled, *at) == titleMatch)
+                shown.push_back({documentAt(*at).name, titleMatch});
     }
     outcome.results.notShown = total - qsizetype(shown.size());
     return outcome;
