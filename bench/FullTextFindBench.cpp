@@ -236,15 +236,27 @@ void showResults(const QString &root, const FindQuery &query, SearchResults resu
     showResults(model, root, query, std::move(results));
 }
 
+struct Typing {
+    QString typed;
+    bool pasted = false;
+    // One of the queries that the keystroke goal is measured over.
+    bool inGoal = true;
+    // Once typed, deleted letter by letter.
+    bool deleted = false;
+};
+
 // Every text the field holds while `typed` is typed, one per keystroke; a
 // pasted text is one keystroke.
-std::vector<QString> keystrokes(const QString &typed, bool pasted)
+std::vector<QString> keystrokes(const Typing &typing)
 {
-    if (pasted)
-        return {typed};
+    if (typing.pasted)
+        return {typing.typed};
     std::vector<QString> texts;
-    for (qsizetype length = 1; length <= typed.size(); ++length)
-        texts.push_back(typed.left(length));
+    for (qsizetype length = 1; length <= typing.typed.size(); ++length)
+        texts.push_back(typing.typed.left(length));
+    if (typing.deleted)
+        for (qsizetype length = typing.typed.size() - 1; length >= 1; --length)
+            texts.push_back(typing.typed.left(length));
     return texts;
 }
 
@@ -260,13 +272,6 @@ double percentile(const std::vector<double> &sorted, double fraction)
     const size_t rank = size_t(std::ceil(fraction * double(sorted.size())));
     return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
-
-struct Typing {
-    QString typed;
-    bool pasted = false;
-    // One of the queries that the keystroke goal is measured over.
-    bool inGoal = true;
-};
 
 // A plain scan: every folded text and title laid end to end, each term
 // looked for through all of them at every keystroke.
@@ -374,6 +379,9 @@ public:
     }
 
     qsizetype rows() const { return m_model.rowCount(); }
+    // A copy of the index for the next query: the searches kept from the
+    // one before are of no use to it, as for a query never typed before.
+    void freshIndex() { m_index = std::make_shared<const TextIndex>(*m_index); }
 
 private:
     std::shared_ptr<const TextIndex> m_index;
@@ -401,13 +409,17 @@ void BM_FindKeystroke(benchmark::State &state, Typing typing)
     const PlainScan &scan = plainScan(count);
     WindowKeystroke window(builtIndex(count), root);
     FindResultModel referenceModel;
-    const std::vector<QString> texts = keystrokes(typing.typed, typing.pasted);
+    const std::vector<QString> texts = keystrokes(typing);
     std::vector<double> seconds;
     std::vector<double> reference;
     size_t next = 0;
     for (auto _ : state) {
-        if (next % texts.size() == 0)
+        if (next % texts.size() == 0) {
+            state.PauseTiming();
+            window.freshIndex();
             window.typed(QString());
+            state.ResumeTiming();
+        }
         const QString &text = texts[next++ % texts.size()];
         seconds.push_back(window.typed(text));
         const auto start = std::chrono::steady_clock::now();
@@ -491,7 +503,7 @@ void naiveKeystroke(const QString &root, const FindQuery &query)
 
 void BM_KeystrokeNaiveScan(benchmark::State &state, Typing typing)
 {
-    const std::vector<QString> texts = keystrokes(typing.typed, typing.pasted);
+    const std::vector<QString> texts = keystrokes(typing);
     std::vector<double> seconds;
     size_t next = 0;
     for (auto _ : state) {
@@ -516,7 +528,13 @@ void BM_KeystrokeInWindow(benchmark::State &state, Typing typing)
         loop.exec();
     }
     window.popUp();
-    const std::vector<QString> texts = keystrokes(typing.typed, typing.pasted);
+    // One file written again as it is, which makes the index anew: each
+    // round types its query as never typed before.
+    const QString root = store(cannedCount(state)).root;
+    const QString forum = store::forumFolders(root).front();
+    const QString rewritten = DocumentName(forum, store::cannedEntries(root + forum).front().title).path(root);
+    const QString rewrittenText = textfile::load(rewritten);
+    const std::vector<QString> texts = keystrokes(typing);
     std::vector<double> keystroke;
     std::vector<double> listed;
     std::vector<double> listing;
@@ -526,6 +544,7 @@ void BM_KeystrokeInWindow(benchmark::State &state, Typing typing)
     for (auto _ : state) {
         // From nothing typed at the start of each round.
         if (next % texts.size() == 0) {
+            index.updateText(rewritten, rewrittenText);
             window.searchField->clear();
             reset = false;
             while (!reset)
@@ -561,6 +580,7 @@ const std::pair<const char *, Typing> kTypings[] = {
     {"Sentence",
      {QStringLiteral("bonjour merci pour votre message le compte est bloqu\u00e9 depuis hier dans la section"), false,
       false}},
+    {"WordTypedThenDeleted", {QStringLiteral("remboursement"), false, false, true}},
 };
 
 void registerAll()
@@ -576,7 +596,7 @@ void registerAll()
             benchmark::RegisterBenchmark("BM_IndexTakeInStall", BM_IndexTakeInStall)
                 ->Args({count, replacing})->Unit(benchmark::kMillisecond)->Iterations(2);
         for (const auto &[kind, typing] : kTypings) {
-            const int keys = int(keystrokes(typing.typed, typing.pasted).size());
+            const int keys = int(keystrokes(typing).size());
             const std::string name = std::string("/") + kind;
             // Enough keystrokes for a 99th percentile.
             const int rounds = std::max(4, (100 + keys - 1) / keys);
