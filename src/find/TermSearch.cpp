@@ -20,24 +20,30 @@ bool sameBytes(const char *a, const char *b, size_t count)
     return true;
 }
 
-// From `from` on, one place at a time: for what is too short for a round.
-bool heldFrom(std::string_view text, size_t from, std::string_view term)
+constexpr size_t kNowhere = std::string_view::npos;
+
+// One place at a time: for what is too short for a round.
+size_t placeByPlace(std::string_view text, std::string_view term)
 {
-    for (size_t at = from; at + term.size() <= text.size(); ++at)
+    for (size_t at = 0; at + term.size() <= text.size(); ++at)
         if (text[at] == term.front() && sameBytes(text.data() + at + 1, term.data() + 1, term.size() - 1))
-            return true;
-    return false;
+            return at;
+    return kNowhere;
 }
 
 } // namespace
 
-bool holds(std::string_view text, std::string_view term)
+size_t find(std::string_view text, std::string_view term)
 {
     const size_t length = term.size();
     if (length > text.size())
-        return false;
-    if (length <= 1)
-        return length == 0 || std::memchr(text.data(), term[0], text.size()) != nullptr;
+        return kNowhere;
+    if (length == 0)
+        return 0;
+    if (length == 1) {
+        const void *at = std::memchr(text.data(), term[0], text.size());
+        return at ? size_t(static_cast<const char *>(at) - text.data()) : kNowhere;
+    }
 #if defined(__SSE2__)
     constexpr size_t kWidth = 16;
     const __m128i first = _mm_set1_epi8(term.front());
@@ -51,20 +57,22 @@ bool holds(std::string_view text, std::string_view term)
         const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at + length - 1));
         auto candidates = unsigned(
             _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
-        for (; candidates; candidates &= candidates - 1)
-            if (sameBytes(bytes + at + size_t(std::countr_zero(candidates)) + 1, term.data() + 1, length - 2))
-                return true;
-        return false;
+        for (; candidates; candidates &= candidates - 1) {
+            const size_t start = at + size_t(std::countr_zero(candidates));
+            if (sameBytes(bytes + start + 1, term.data() + 1, length - 2))
+                return start;
+        }
+        return kNowhere;
     };
     if (text.size() < length - 1 + kWidth)
-        return heldFrom(text, 0, term);
+        return placeByPlace(text, term);
     const size_t lastRound = text.size() - (length - 1) - kWidth;
     for (size_t at = 0; at < lastRound; at += kWidth)
-        if (round(at))
-            return true;
+        if (const size_t found = round(at); found != kNowhere)
+            return found;
     return round(lastRound);
 #else
-    return heldFrom(text, 0, term);
+    return placeByPlace(text, term);
 #endif
 }
 

@@ -190,6 +190,23 @@ std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype
     }
     std::stable_sort(terms.begin(), terms.end(),
                      [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+
+    // The last term typed is the one that grows as the user types.
+    const std::string &lastTerm = query.terms.back();
+    const bool lastTermSearched = std::find(terms.begin(), terms.end(), lastTerm) != terms.end();
+    // Where the narrowed query's last term lies within this one: a place of
+    // this one holds a place of that one so far after its start.
+    const std::string *narrowedLast = narrowed && !narrowed->terms.empty() ? &narrowed->terms.back() : nullptr;
+    const size_t slotCount = m_blocks.size() * TextBlock::kCapacity;
+    const size_t within = narrowedLast && narrowed->lastTermFrom && narrowed->lastTermFrom->size() == slotCount
+                              ? lastTerm.find(*narrowedLast)
+                              : std::string::npos;
+    const std::vector<quint16> *narrowedFrom = within != std::string::npos ? narrowed->lastTermFrom.get() : nullptr;
+    std::shared_ptr<std::vector<quint16>> lastTermFrom;
+    if (lastTermSearched)
+        lastTermFrom = std::make_shared<std::vector<quint16>>(slotCount, 0);
+    else if (narrowedLast && *narrowedLast == lastTerm)
+        outcome.lastTermFrom = narrowed->lastTermFrom;
     std::sort(buckets.begin(), buckets.end());
     buckets.erase(std::unique(buckets.begin(), buckets.end()), buckets.end());
 
@@ -211,18 +228,31 @@ std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype
         alive = block.mayHold(buckets, alive);
         title &= alive;
         for (const std::string_view term : terms) {
+            quint16 *const from = term == lastTerm ? lastTermFrom->data() + b * TextBlock::kCapacity : nullptr;
+            const quint16 *const before =
+                from && narrowedFrom ? narrowedFrom->data() + b * TextBlock::kCapacity : nullptr;
             for (quint64 rest = alive; rest; rest &= rest - 1) {
                 const int position = std::countr_zero(rest);
                 const quint64 bit = quint64(1) << position;
+                const std::string_view text = block.text(position);
+                const size_t start =
+                    before ? std::min(text.size(), before[position] - std::min<size_t>(before[position], within)) : 0;
+                const auto keepFrom = [&](size_t place) {
+                    if (from)
+                        from[position] = quint16(std::min<size_t>(place, 0xFFFF));
+                };
                 // The title is read first only when it may still match.
                 const bool titleRead = title & bit;
                 if (titleRead) {
-                    if (termsearch::holds(block.heading(position), term))
+                    if (termsearch::holds(block.heading(position), term)) {
+                        keepFrom(start);
                         continue;
+                    }
                     title &= ~bit;
                 }
-                if (!termsearch::holds(block.text(position), term)
-                    && (titleRead || !termsearch::holds(block.heading(position), term)))
+                const size_t at = termsearch::find(text.substr(start), term);
+                keepFrom(at == std::string_view::npos ? text.size() : start + at);
+                if (at == std::string_view::npos && (titleRead || !termsearch::holds(block.heading(position), term)))
                     alive &= ~bit;
             }
         }
@@ -240,6 +270,8 @@ std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype
     }
     if (stop.load(std::memory_order_relaxed))
         return std::nullopt;
+    if (lastTermFrom)
+        outcome.lastTermFrom = std::move(lastTermFrom);
 
     // Counted by block; the walks in list order stop once they have all
     // they may show.

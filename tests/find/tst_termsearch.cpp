@@ -5,8 +5,9 @@
 #include <random>
 #include <string>
 
-// Whether a folded text holds a term, against the standard library's find,
-// wherever the term lies against the sixteen places tried at once.
+// Whether and where a folded text holds a term, against the standard
+// library's find, wherever the term lies against the sixteen places tried at
+// once.
 class TermSearchTest : public QObject
 {
     Q_OBJECT
@@ -75,19 +76,19 @@ void TermSearchTest::everyPlaceAndLength()
         for (int trial = 0; trial < 20; ++trial) {
             const std::string text = letters(textLength);
             const std::string term = letters(size_t(termLength));
-            const bool expected = text.find(term) != std::string::npos;
-            QVERIFY2(termsearch::holds(text, term) == expected, (text + " / " + term).c_str());
+            QVERIFY2(termsearch::find(text, term) == text.find(term), (text + " / " + term).c_str());
         }
         // The term put at each place in turn.
         for (size_t at = 0; at + size_t(termLength) <= textLength; ++at) {
             std::string text = letters(textLength);
             const std::string term = letters(size_t(termLength));
             text.replace(at, term.size(), term);
-            QVERIFY2(termsearch::holds(text, term), (text + " / " + term).c_str());
+            QVERIFY2(termsearch::find(text, term) == text.find(term), (text + " / " + term).c_str());
+            QVERIFY(termsearch::find(text, term) <= at);
             // One byte of it changed to one no text has: only another place
             // could still hold it.
             text[at + size_t(random()) % term.size()] = 'z';
-            QCOMPARE(termsearch::holds(text, term), text.find(term) != std::string::npos);
+            QCOMPARE(termsearch::find(text, term), text.find(term));
         }
     }
 }
