@@ -3,12 +3,15 @@
 // subcategories, about 5 MB and 27 MB of French text with accents and markup,
 // in Windows-1252 and UTF-8: building the index, its memory, how long the
 // window's thread stops while it takes the index in, and each keystroke of a
-// query typed letter by letter, beside a plain scan of every text the index
-// holds and (on the smaller store) the obvious way of reading every file.
+// query typed letter by letter as the find window runs it (its percentiles
+// beside those of a plain scan of every text the index holds, in the same
+// run, and at the end over all the goal's queries), in the window itself, and
+// on the smaller store the obvious way of reading every file.
 #include "GeneratedStore.h"
 
 #include "find/FindResultModel.h"
 #include "find/FindWindow.h"
+#include "find/SearchRunner.h"
 #include "find/StoreIndex.h"
 #include "find/StoreReading.h"
 #include "find/TextFolding.h"
@@ -29,6 +32,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -68,13 +73,13 @@ TextIndex buildIndex(int cannedCount)
 }
 
 // Built once per store for the keystrokes.
-const TextIndex &builtIndex(int cannedCount)
+std::shared_ptr<const TextIndex> builtIndex(int cannedCount)
 {
-    static std::map<int, std::unique_ptr<const TextIndex>> built;
-    std::unique_ptr<const TextIndex> &index = built[cannedCount];
+    static std::map<int, std::shared_ptr<const TextIndex>> built;
+    std::shared_ptr<const TextIndex> &index = built[cannedCount];
     if (!index)
-        index = std::make_unique<const TextIndex>(buildIndex(cannedCount));
-    return *index;
+        index = std::make_shared<const TextIndex>(buildIndex(cannedCount));
+    return index;
 }
 
 size_t heapInUse()
@@ -216,24 +221,42 @@ void BM_IndexTakeInStall(benchmark::State &state)
     reportStore(state);
 }
 
-// What the window does with results: the context of the rows on screen.
-void showResults(const QString &root, const FindQuery &query, SearchResults results)
+// What the window does with results: the model filled, and the context of
+// the rows on screen.
+void showResults(FindResultModel &model, const QString &root, const FindQuery &query, SearchResults results)
 {
-    FindResultModel model;
     model.setResults(root, query, std::move(results.shown));
     for (int row = 0; row < std::min(model.rowCount(), kRowsOnScreen); ++row)
         benchmark::DoNotOptimize(model.data(model.index(row), FindResultModel::RichTextRole));
 }
 
+void showResults(const QString &root, const FindQuery &query, SearchResults results)
+{
+    FindResultModel model;
+    showResults(model, root, query, std::move(results));
+}
+
+struct Typing {
+    QString typed;
+    bool pasted = false;
+    // One of the queries that the keystroke goal is measured over.
+    bool inGoal = true;
+    // Once typed, deleted letter by letter.
+    bool deleted = false;
+};
+
 // Every text the field holds while `typed` is typed, one per keystroke; a
 // pasted text is one keystroke.
-std::vector<QString> keystrokes(const QString &typed, bool pasted)
+std::vector<QString> keystrokes(const Typing &typing)
 {
-    if (pasted)
-        return {typed};
+    if (typing.pasted)
+        return {typing.typed};
     std::vector<QString> texts;
-    for (qsizetype length = 1; length <= typed.size(); ++length)
-        texts.push_back(typed.left(length));
+    for (qsizetype length = 1; length <= typing.typed.size(); ++length)
+        texts.push_back(typing.typed.left(length));
+    if (typing.deleted)
+        for (qsizetype length = typing.typed.size() - 1; length >= 1; --length)
+            texts.push_back(typing.typed.left(length));
     return texts;
 }
 
@@ -244,36 +267,10 @@ void reportMedian(benchmark::State &state, std::vector<double> &seconds, const c
     state.counters[std::string(prefix) + "max_ms"] = seconds.back() * 1e3;
 }
 
-struct Typing {
-    QString typed;
-    bool pasted = false;
-};
-
-// The search as the window's searches run it, each keystroke narrowing the
-// one before when it can, and the rows on screen.
-void BM_KeystrokeWithIndex(benchmark::State &state, Typing typing)
+double percentile(const std::vector<double> &sorted, double fraction)
 {
-    const TextIndex &index = builtIndex(cannedCount(state));
-    const QString &root = store(cannedCount(state)).root;
-    const std::vector<QString> texts = keystrokes(typing.typed, typing.pasted);
-    const std::atomic<bool> stop{false};
-    std::vector<double> seconds;
-    std::vector<double> searching;
-    size_t next = 0;
-    std::optional<std::pair<FindQuery, SearchOutcome>> before;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const FindQuery query = parseQuery(texts[next++ % texts.size()]);
-        const SearchOutcome *narrowed = before && narrows(query, before->first) ? &before->second : nullptr;
-        SearchOutcome outcome = *index.search(query, FindWindow::kShownResults, narrowed, stop);
-        searching.push_back(since(start));
-        showResults(root, query, outcome.results);
-        seconds.push_back(since(start));
-        state.counters["found"] = double(outcome.results.shown.size()) + double(outcome.results.notShown);
-        before.emplace(query, std::move(outcome));
-    }
-    reportMedian(state, seconds);
-    reportMedian(state, searching, "search_");
+    const size_t rank = size_t(std::ceil(fraction * double(sorted.size())));
+    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 
 // A plain scan: every folded text and title laid end to end, each term
@@ -310,6 +307,8 @@ public:
             }
         }
         SearchResults results;
+        if (query.isEmpty())
+            return results;
         for (const bool title : {true, false})
             for (size_t i = 0; i < m_names.size(); ++i)
                 if (inDocument[i] && bool(inHeading[i]) == title) {
@@ -343,23 +342,125 @@ private:
     std::vector<size_t> m_headingStarts;
 };
 
-void BM_KeystrokePlainScan(benchmark::State &state, Typing typing)
+const PlainScan &plainScan(int cannedCount)
 {
     static std::map<int, std::unique_ptr<const PlainScan>> scans;
-    std::unique_ptr<const PlainScan> &scan = scans[cannedCount(state)];
+    std::unique_ptr<const PlainScan> &scan = scans[cannedCount];
     if (!scan)
-        scan = std::make_unique<const PlainScan>(cannedCount(state));
-    const QString &root = store(cannedCount(state)).root;
-    const std::vector<QString> texts = keystrokes(typing.typed, typing.pasted);
+        scan = std::make_unique<const PlainScan>(cannedCount);
+    return *scan;
+}
+
+// The find window's way from a key to its rows, without the window: the
+// search started on the searching pool, narrowing the one before when it
+// can, its results given back on this thread, the model filled and the rows
+// on screen given their context.
+class WindowKeystroke
+{
+public:
+    WindowKeystroke(std::shared_ptr<const TextIndex> index, QString root)
+        : m_index(std::move(index)), m_root(std::move(root))
+    {
+        QObject::connect(&m_runner, &SearchRunner::found, [this](const FindQuery &query, const SearchOutcome &outcome) {
+            showResults(m_model, m_root, query, outcome.results);
+            m_shown = true;
+        });
+    }
+
+    // From the field's text to its rows ready, in seconds.
+    double typed(const QString &text)
+    {
+        m_shown = false;
+        const auto start = std::chrono::steady_clock::now();
+        m_runner.start(m_index, parseQuery(text), FindWindow::kShownResults);
+        while (!m_shown)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return since(start);
+    }
+
+    qsizetype rows() const { return m_model.rowCount(); }
+    // A copy of the index for the next query: the searches kept from the
+    // one before are of no use to it, as for a query never typed before.
+    void freshIndex() { m_index = std::make_shared<const TextIndex>(*m_index); }
+
+private:
+    std::shared_ptr<const TextIndex> m_index;
+    QString m_root;
+    BackgroundWork m_work;
+    SearchRunner m_runner{m_work.searching()};
+    FindResultModel m_model;
+    bool m_shown = false;
+};
+
+// The keystrokes of every query of the goal on the larger store, index and
+// reference.
+constexpr int kGoalTexts = 50'000;
+constexpr double kGoalMs = 10;
+std::vector<double> g_goalKeystrokes;
+std::vector<double> g_goalReferenceKeystrokes;
+
+// Each keystroke of a query typed from an empty field, through the window's
+// way and, in turn, through a plain scan of every text with the same rows
+// shown: both met the same load of the machine.
+void BM_FindKeystroke(benchmark::State &state, Typing typing)
+{
+    const int count = cannedCount(state);
+    const QString &root = store(count).root;
+    const PlainScan &scan = plainScan(count);
+    WindowKeystroke window(builtIndex(count), root);
+    FindResultModel referenceModel;
+    const std::vector<QString> texts = keystrokes(typing);
     std::vector<double> seconds;
+    std::vector<double> reference;
     size_t next = 0;
     for (auto _ : state) {
+        if (next % texts.size() == 0) {
+            state.PauseTiming();
+            window.freshIndex();
+            window.typed(QString());
+            state.ResumeTiming();
+        }
+        const QString &text = texts[next++ % texts.size()];
+        seconds.push_back(window.typed(text));
         const auto start = std::chrono::steady_clock::now();
-        const FindQuery query = parseQuery(texts[next++ % texts.size()]);
-        showResults(root, query, scan->search(query));
-        seconds.push_back(since(start));
+        const FindQuery query = parseQuery(text);
+        showResults(referenceModel, root, query, scan.search(query));
+        reference.push_back(since(start));
+        if (window.rows() != referenceModel.rowCount())
+            state.SkipWithError("the index and the plain scan list different rows");
     }
-    reportMedian(state, seconds);
+    if (typing.inGoal && count == kGoalTexts) {
+        g_goalKeystrokes.insert(g_goalKeystrokes.end(), seconds.begin(), seconds.end());
+        g_goalReferenceKeystrokes.insert(g_goalReferenceKeystrokes.end(), reference.begin(), reference.end());
+    }
+    std::sort(seconds.begin(), seconds.end());
+    std::sort(reference.begin(), reference.end());
+    for (const auto &[name, fraction] : {std::pair{"p50", 0.5}, std::pair{"p99", 0.99}, std::pair{"max", 1.0}}) {
+        const double ms = percentile(seconds, fraction) * 1e3;
+        const double referenceMs = percentile(reference, fraction) * 1e3;
+        state.counters[std::string(name) + "_ms"] = ms;
+        state.counters[std::string("ref_") + name + "_ms"] = referenceMs;
+        state.counters[std::string("gain_") + name] = referenceMs / ms;
+    }
+    state.counters["rows"] = double(window.rows());
+    state.SetLabel(percentile(seconds, 0.99) * 1e3 <= kGoalMs ? "p99 meets 10 ms" : "p99 MISSES 10 ms");
+}
+
+// Over every keystroke of the goal's queries that ran.
+void reportGoal()
+{
+    if (g_goalKeystrokes.empty())
+        return;
+    std::sort(g_goalKeystrokes.begin(), g_goalKeystrokes.end());
+    std::sort(g_goalReferenceKeystrokes.begin(), g_goalReferenceKeystrokes.end());
+    std::printf("Find keystrokes of the goal's queries (%zu): index / plain scan / gain\n", g_goalKeystrokes.size());
+    for (const auto &[name, fraction] : {std::pair{"p50", 0.5}, std::pair{"p99", 0.99}, std::pair{"max", 1.0}}) {
+        const double ms = percentile(g_goalKeystrokes, fraction) * 1e3;
+        const double referenceMs = percentile(g_goalReferenceKeystrokes, fraction) * 1e3;
+        std::printf("  %s  %8.3f ms  %8.3f ms  %6.1fx\n", name, ms, referenceMs, referenceMs / ms);
+    }
+    std::printf("  goal: p99 <= %.0f ms: %s\n", kGoalMs,
+                percentile(g_goalKeystrokes, 0.99) * 1e3 <= kGoalMs ? "met" : "MISSED");
 }
 
 // The obvious way: at each keystroke, list the store, read, decode and fold
@@ -402,7 +503,7 @@ void naiveKeystroke(const QString &root, const FindQuery &query)
 
 void BM_KeystrokeNaiveScan(benchmark::State &state, Typing typing)
 {
-    const std::vector<QString> texts = keystrokes(typing.typed, typing.pasted);
+    const std::vector<QString> texts = keystrokes(typing);
     std::vector<double> seconds;
     size_t next = 0;
     for (auto _ : state) {
@@ -427,7 +528,13 @@ void BM_KeystrokeInWindow(benchmark::State &state, Typing typing)
         loop.exec();
     }
     window.popUp();
-    const std::vector<QString> texts = keystrokes(typing.typed, typing.pasted);
+    // One file written again as it is, which makes the index anew: each
+    // round types its query as never typed before.
+    const QString root = store(cannedCount(state)).root;
+    const QString forum = store::forumFolders(root).front();
+    const QString rewritten = DocumentName(forum, store::cannedEntries(root + forum).front().title).path(root);
+    const QString rewrittenText = textfile::load(rewritten);
+    const std::vector<QString> texts = keystrokes(typing);
     std::vector<double> keystroke;
     std::vector<double> listed;
     std::vector<double> listing;
@@ -437,6 +544,7 @@ void BM_KeystrokeInWindow(benchmark::State &state, Typing typing)
     for (auto _ : state) {
         // From nothing typed at the start of each round.
         if (next % texts.size() == 0) {
+            index.updateText(rewritten, rewrittenText);
             window.searchField->clear();
             reset = false;
             while (!reset)
@@ -457,20 +565,27 @@ void BM_KeystrokeInWindow(benchmark::State &state, Typing typing)
     reportMedian(state, listing, "listing_own_cpu_");
 }
 
-const Typing kTypings[] = {
-    {QStringLiteral("remboursement")},
-    {QStringLiteral("mot passe")},
-    {QStringLiteral("compte bloqu\u00e9 depuis")},
-    {QStringLiteral("\"r\u00e8gles du forum\"")},
-    {QStringLiteral("bonjour merci pour votre message le compte est bloqu\u00e9 depuis hier dans la section")},
-    {QStringLiteral("bonjour merci pour votre message le compte est bloqu\u00e9 depuis hier dans la section"),
-     true},
+// The goal's queries: a rare word, a common word, one letter found in
+// nearly every text, two and three words and a pasted sentence; besides
+// them, a phrase and the sentence typed key by key.
+const std::pair<const char *, Typing> kTypings[] = {
+    {"RareWord", {QStringLiteral("na\u00eff")}},
+    {"CommonWord", {QStringLiteral("remboursement")}},
+    {"OneLetter", {QStringLiteral("e")}},
+    {"TwoWords", {QStringLiteral("mot passe")}},
+    {"ThreeWords", {QStringLiteral("compte bloqu\u00e9 depuis")}},
+    {"PastedSentence",
+     {QStringLiteral("bonjour merci pour votre message le compte est bloqu\u00e9 depuis hier dans la section"), true}},
+    {"Phrase", {QStringLiteral("\"r\u00e8gles du forum\""), false, false}},
+    {"Sentence",
+     {QStringLiteral("bonjour merci pour votre message le compte est bloqu\u00e9 depuis hier dans la section"), false,
+      false}},
+    {"WordTypedThenDeleted", {QStringLiteral("remboursement"), false, false, true}},
 };
-const char *const kTypingNames[] = {"OneWord", "TwoWords", "ThreeWords", "Phrase", "Sentence", "PastedSentence"};
 
 void registerAll()
 {
-    for (const int count : {10'000, 50'000}) {
+    for (const int count : {10'000, kGoalTexts}) {
         benchmark::RegisterBenchmark("BM_IndexBuild", BM_IndexBuild)
             ->Arg(count)->Unit(benchmark::kMillisecond)->Iterations(3);
         benchmark::RegisterBenchmark("BM_IndexFromReading", BM_IndexFromReading)
@@ -480,16 +595,15 @@ void registerAll()
         for (const int replacing : {0, 1})
             benchmark::RegisterBenchmark("BM_IndexTakeInStall", BM_IndexTakeInStall)
                 ->Args({count, replacing})->Unit(benchmark::kMillisecond)->Iterations(2);
-        for (size_t i = 0; i < std::size(kTypings); ++i) {
-            const Typing &typing = kTypings[i];
-            const int keys = int(keystrokes(typing.typed, typing.pasted).size());
-            const std::string name = std::string("/") + kTypingNames[i];
-            benchmark::RegisterBenchmark(("BM_KeystrokeWithIndex" + name).c_str(), BM_KeystrokeWithIndex, typing)
-                ->Arg(count)->Unit(benchmark::kMillisecond)->Iterations(keys * 4);
+        for (const auto &[kind, typing] : kTypings) {
+            const int keys = int(keystrokes(typing).size());
+            const std::string name = std::string("/") + kind;
+            // Enough keystrokes for a 99th percentile.
+            const int rounds = std::max(4, (100 + keys - 1) / keys);
+            benchmark::RegisterBenchmark(("BM_FindKeystroke" + name).c_str(), BM_FindKeystroke, typing)
+                ->Arg(count)->Unit(benchmark::kMillisecond)->Iterations(keys * rounds);
             benchmark::RegisterBenchmark(("BM_KeystrokeInWindow" + name).c_str(), BM_KeystrokeInWindow, typing)
                 ->Arg(count)->Unit(benchmark::kMillisecond)->Iterations(keys * 4);
-            benchmark::RegisterBenchmark(("BM_KeystrokePlainScan" + name).c_str(), BM_KeystrokePlainScan, typing)
-                ->Arg(count)->Unit(benchmark::kMillisecond)->Iterations(keys);
             // Reading every file takes seconds a keystroke on the larger store.
             if (count == 10'000)
                 benchmark::RegisterBenchmark(("BM_KeystrokeNaiveScan" + name).c_str(), BM_KeystrokeNaiveScan, typing)
@@ -514,6 +628,7 @@ int main(int argc, char **argv)
     registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    reportGoal();
     benchmark::Shutdown();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "find/StoreIndex.h"
 #include "pick/PickModel.h"
 #include "platform/BackgroundWork.h"
+#include "platform/TextFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +76,8 @@ public:
         std::vector<store::CannedFile> recent;
         for (int row = 0; row < m_model.rows()->rowCount(); ++row)
             recent.push_back(m_model.fileAt(row));
+        m_rewritten = recent.front().path(generatedstore::store(kTexts).root);
+        m_rewrittenText = textfile::load(m_rewritten);
         m_model.setContext(std::move(recent), kFrontForum);
     }
 
@@ -91,11 +94,17 @@ public:
 
     int rowCount() const { return m_model.rows()->rowCount(); }
 
+    // One file written again as it is, which makes the index anew: the
+    // searches kept from a query typed before are of no use to the next.
+    void freshIndex() { m_index.updateText(m_rewritten, m_rewrittenText); }
+
 private:
     BackgroundWork m_work;
     StoreIndex m_index{m_work.findReading()};
     PickModel m_model{m_index, m_work.searching()};
     bool m_changed = false;
+    QString m_rewritten;
+    QString m_rewrittenText;
 };
 
 Picking &picking()
@@ -120,6 +129,7 @@ void BM_PickKeystroke(benchmark::State &state, const Typing &typing)
         // Each round starts from the empty line, as the popup opens.
         if (next % texts.size() == 0) {
             state.PauseTiming();
+            model.freshIndex();
             model.searched(QString());
             state.ResumeTiming();
         }

@@ -33,25 +33,66 @@ void SearchRunner::finish()
     deliver();
 }
 
+namespace {
+
+// Searches kept for the next ones: enough to delete a word letter by letter.
+constexpr size_t kSearchesKept = 16;
+
+bool sameQuery(const FindQuery &a, const FindQuery &b)
+{
+    return a.terms == b.terms && a.hadNoWords == b.hadNoWords;
+}
+
+qsizetype foundCount(const SearchOutcome &outcome)
+{
+    return qsizetype(outcome.results.shown.size()) + outcome.results.notShown;
+}
+
+} // namespace
+
 std::shared_ptr<const SearchRunner::Finished> SearchRunner::run(const std::shared_ptr<const TextIndex> &index,
                                                                 FindQuery query, qsizetype limit,
                                                                 const std::atomic<bool> &stop, LastFinished &last,
                                                                 QThreadPool *pool)
 {
-    std::shared_ptr<const Finished> before;
+    std::vector<std::shared_ptr<const Finished>> kept;
     {
         const std::lock_guard lock(last.mutex);
-        before = last.search;
+        kept = last.searches;
     }
-    const bool narrowing = before && before->index.lock() == index && narrows(query, before->query);
+    // The index never changes: the same query finds the same again.
+    const Finished *narrowed = nullptr;
+    for (const std::shared_ptr<const Finished> &before : kept) {
+        if (before->index.lock() != index)
+            continue;
+        if (sameQuery(before->query, query) && before->limit == limit) {
+            keep(last, before);
+            return before;
+        }
+        if (narrows(query, before->query)
+            && (!narrowed || foundCount(before->outcome) < foundCount(narrowed->outcome)))
+            narrowed = before.get();
+    }
     std::optional<SearchOutcome> outcome =
-        index->search(query, limit, narrowing ? &before->outcome : nullptr, stop, pool);
+        index->search(query, limit, narrowed ? &narrowed->outcome : nullptr, stop, pool);
     if (!outcome)
         return nullptr;
-    auto finished = std::make_shared<const Finished>(Finished{index, std::move(query), std::move(*outcome)});
-    const std::lock_guard lock(last.mutex);
-    last.search = finished;
+    auto finished = std::make_shared<const Finished>(Finished{index, std::move(query), limit, std::move(*outcome)});
+    keep(last, finished);
     return finished;
+}
+
+void SearchRunner::keep(LastFinished &last, const std::shared_ptr<const Finished> &finished)
+{
+    const std::shared_ptr<const TextIndex> index = finished->index.lock();
+    const std::lock_guard lock(last.mutex);
+    std::vector<std::shared_ptr<const Finished>> &searches = last.searches;
+    std::erase_if(searches, [&](const std::shared_ptr<const Finished> &before) {
+        return before == finished || before->index.lock() != index;
+    });
+    searches.insert(searches.begin(), finished);
+    if (searches.size() > kSearchesKept)
+        searches.resize(kSearchesKept);
 }
 
 void SearchRunner::deliver()

@@ -7,8 +7,7 @@ void TextBlock::put(int position, DocumentName name, const FileStamp &stamp, con
     Document &document = m_documents[size_t(position)];
     document.name = std::move(name);
     document.stamp = stamp;
-    document.heading = m_bytes.add(folded.heading);
-    document.text = m_bytes.add(folded.text);
+    m_spans[size_t(position)] = {m_bytes.add(folded.heading), m_bytes.add(folded.text)};
     m_used |= quint64(1) << position;
     markPairs(position, folded.buckets);
 }
@@ -16,10 +15,10 @@ void TextBlock::put(int position, DocumentName name, const FileStamp &stamp, con
 void TextBlock::replaceText(int position, const FoldedText &folded, const FileStamp &stamp)
 {
     clearPairs(position);
-    Document &document = m_documents[size_t(position)];
-    m_bytes.release(document.text);
-    document.text = m_bytes.add(folded.text);
-    document.stamp = stamp;
+    TextArena::Span &text = m_spans[size_t(position)].text;
+    m_bytes.release(text);
+    text = m_bytes.add(folded.text);
+    m_documents[size_t(position)].stamp = stamp;
     markPairs(position, folded.buckets);
     compactIfWasteful();
 }
@@ -27,10 +26,11 @@ void TextBlock::replaceText(int position, const FoldedText &folded, const FileSt
 void TextBlock::remove(int position)
 {
     clearPairs(position);
-    Document &document = m_documents[size_t(position)];
-    m_bytes.release(document.heading);
-    m_bytes.release(document.text);
-    document = Document();
+    Spans &spans = m_spans[size_t(position)];
+    m_bytes.release(spans.heading);
+    m_bytes.release(spans.text);
+    spans = Spans();
+    m_documents[size_t(position)] = Document();
     m_used &= ~(quint64(1) << position);
     compactIfWasteful();
 }
@@ -73,9 +73,9 @@ void TextBlock::compactIfWasteful()
     for (int position = 0; position < kCapacity; ++position) {
         if (!(m_used & (quint64(1) << position)))
             continue;
-        Document &document = m_documents[size_t(position)];
-        document.heading = bytes.add(m_bytes.text(document.heading));
-        document.text = bytes.add(m_bytes.text(document.text));
+        Spans &spans = m_spans[size_t(position)];
+        spans.heading = bytes.add(m_bytes.text(spans.heading));
+        spans.text = bytes.add(m_bytes.text(spans.text));
     }
     m_bytes = std::move(bytes);
 }

@@ -21,15 +21,13 @@ public:
     struct Document {
         DocumentName name;
         FileStamp stamp;
-        TextArena::Span heading;
-        TextArena::Span text;
     };
 
     // One bit per position in use.
     quint64 used() const { return m_used; }
     const Document &document(int position) const { return m_documents[size_t(position)]; }
-    std::string_view heading(int position) const { return m_bytes.text(document(position).heading); }
-    std::string_view text(int position) const { return m_bytes.text(document(position).text); }
+    std::string_view heading(int position) const { return m_bytes.text(m_spans[size_t(position)].heading); }
+    std::string_view text(int position) const { return m_bytes.text(m_spans[size_t(position)].text); }
 
     // Puts a file at a free position.
     void put(int position, DocumentName name, const FileStamp &stamp, const FoldedText &folded);
@@ -52,7 +50,15 @@ private:
     void clearPairs(int position);
     void compactIfWasteful();
 
+    // Where the title and the text of a position lie in m_bytes: apart from
+    // the names, so that a search reads four positions' spans a cache line.
+    struct Spans {
+        TextArena::Span heading;
+        TextArena::Span text;
+    };
+
     std::array<Document, kCapacity> m_documents;
+    std::array<Spans, kCapacity> m_spans;
     quint64 m_used = 0;
     TextArena m_bytes;  // titles and texts
     std::array<quint64, letterpairs::kBuckets> m_pairs{};  // by bucket: one bit per position

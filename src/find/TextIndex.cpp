@@ -1,12 +1,12 @@
 #include "TextIndex.h"
 
 #include "ListOrder.h"
+#include "TermSearch.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <numeric>
 
 namespace {
@@ -35,11 +35,6 @@ int compareToScope(const DocumentName &name, const IndexScope &scope)
     if (const int c = findorder::compareByListOrder(name.forum(), scope.forum))
         return c;
     return scope.kind == IndexScope::Kind::Forum ? 0 : findorder::compareByListOrder(name.title(), scope.title);
-}
-
-bool holds(std::string_view text, std::string_view term)
-{
-    return text.size() >= term.size() && ::memmem(text.data(), text.size(), term.data(), term.size()) != nullptr;
 }
 
 bool hasBit(const std::vector<quint64> &bits, qint32 slot)
@@ -195,6 +190,23 @@ std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype
     }
     std::stable_sort(terms.begin(), terms.end(),
                      [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+
+    // The last term typed is the one that grows as the user types.
+    const std::string &lastTerm = query.terms.back();
+    const bool lastTermSearched = std::find(terms.begin(), terms.end(), lastTerm) != terms.end();
+    // Where the narrowed query's last term lies within this one: a place of
+    // this one holds a place of that one so far after its start.
+    const std::string *narrowedLast = narrowed && !narrowed->terms.empty() ? &narrowed->terms.back() : nullptr;
+    const size_t slotCount = m_blocks.size() * TextBlock::kCapacity;
+    const size_t within = narrowedLast && narrowed->lastTermFrom && narrowed->lastTermFrom->size() == slotCount
+                              ? lastTerm.find(*narrowedLast)
+                              : std::string::npos;
+    const std::vector<quint16> *narrowedFrom = within != std::string::npos ? narrowed->lastTermFrom.get() : nullptr;
+    std::shared_ptr<std::vector<quint16>> lastTermFrom;
+    if (lastTermSearched)
+        lastTermFrom = std::make_shared<std::vector<quint16>>(slotCount, 0);
+    else if (narrowedLast && *narrowedLast == lastTerm)
+        outcome.lastTermFrom = narrowed->lastTermFrom;
     std::sort(buckets.begin(), buckets.end());
     buckets.erase(std::unique(buckets.begin(), buckets.end()), buckets.end());
 
@@ -216,17 +228,31 @@ std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype
         alive = block.mayHold(buckets, alive);
         title &= alive;
         for (const std::string_view term : terms) {
+            quint16 *const from = term == lastTerm ? lastTermFrom->data() + b * TextBlock::kCapacity : nullptr;
+            const quint16 *const before =
+                from && narrowedFrom ? narrowedFrom->data() + b * TextBlock::kCapacity : nullptr;
             for (quint64 rest = alive; rest; rest &= rest - 1) {
                 const int position = std::countr_zero(rest);
                 const quint64 bit = quint64(1) << position;
+                const std::string_view text = block.text(position);
+                const size_t start =
+                    before ? std::min(text.size(), before[position] - std::min<size_t>(before[position], within)) : 0;
+                const auto keepFrom = [&](size_t place) {
+                    if (from)
+                        from[position] = quint16(std::min<size_t>(place, 0xFFFF));
+                };
                 // The title is read first only when it may still match.
                 const bool titleRead = title & bit;
                 if (titleRead) {
-                    if (holds(block.heading(position), term))
+                    if (termsearch::holds(block.heading(position), term)) {
+                        keepFrom(start);
                         continue;
+                    }
                     title &= ~bit;
                 }
-                if (!holds(block.text(position), term) && (titleRead || !holds(block.heading(position), term)))
+                const size_t at = termsearch::find(text.substr(start), term);
+                keepFrom(at == std::string_view::npos ? text.size() : start + at);
+                if (at == std::string_view::npos && (titleRead || !termsearch::holds(block.heading(position), term)))
                     alive &= ~bit;
             }
         }
@@ -244,18 +270,25 @@ std::optional<SearchOutcome> TextIndex::search(const FindQuery &query, qsizetype
     }
     if (stop.load(std::memory_order_relaxed))
         return std::nullopt;
+    if (lastTermFrom)
+        outcome.lastTermFrom = std::move(lastTermFrom);
 
-    const size_t room = size_t(std::max<qsizetype>(limit, 0));
+    // Counted by block; the walks in list order stop once they have all
+    // they may show.
+    const auto count = [](const std::vector<quint64> &bits) {
+        return std::accumulate(bits.begin(), bits.end(), qsizetype(0),
+                               [](qsizetype sum, quint64 word) { return sum + std::popcount(word); });
+    };
+    const qsizetype total = count(outcome.found);
+    const qsizetype titled = count(outcome.titled);
+    const size_t room = size_t(std::clamp<qsizetype>(limit, 0, total));
     std::vector<FoundDocument> &shown = outcome.results.shown;
-    qsizetype total = 0;
+    shown.reserve(room);
     for (const bool titleMatch : {true, false}) {
-        for (const qint32 slot : m_order) {
-            if (!hasBit(outcome.found, slot) || hasBit(outcome.titled, slot) != titleMatch)
-                continue;
-            ++total;
-            if (shown.size() < room)
-                shown.push_back({documentAt(slot).name, titleMatch});
-        }
+        const size_t wanted = std::min(room, size_t(titleMatch ? titled : total));
+        for (auto at = m_order.begin(); at != m_order.end() && shown.size() < wanted; ++at)
+            if (hasBit(outcome.found, *at) && hasBit(outcome.titled, *at) == titleMatch)
+                shown.push_back({documentAt(*at).name, titleMatch});
     }
     outcome.results.notShown = total - qsizetype(shown.size());
     return outcome;

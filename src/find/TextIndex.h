@@ -36,6 +36,12 @@ struct SearchOutcome {
     // and those found by their titles.
     std::vector<quint64> found;
     std::vector<quint64> titled;
+    // By slot, for the files found: no place of the query's last term in the
+    // text comes before this one, so that the search for a term holding it
+    // (the next letter typed) starts there. Shared with the outcomes of
+    // queries of the same last term; a place further than 65,535 bytes is
+    // kept as 65,535.
+    std::shared_ptr<const std::vector<quint16>> lastTermFrom;
 };
 
 // The folded titles and texts of the store's canned-speech files, and the

@@ -524,7 +524,7 @@ void SpellingWindowTest::reportStopsWhenTheForumChanges()
 
 void SpellingWindowTest::aForumTakesTheLanguageOfItsTexts()
 {
-    StoreWindow w({{u"Foro/Hola.txt"_qs, kSpanish}, {u"Foro/Adios.txt"_qs, "Hasta luego, que tenga un buen d\xEDa."}});
+    StoreWindow w({{u"Foro/Hola.txt"_qs, kSpanish}, {u"Foro/Adios.txt"_qs, "Hasta luego, que tenga un buen d\xED" "a."}});
     QVERIFY(waitForGuess(w));
     QCOMPARE(highlighter(w).language(), u"fr_FR"_qs);
     StoreWindow::pick(ui(w).Forum, u"Foro"_qs);

@@ -2,6 +2,7 @@
 
 #include "find/FindResultModel.h"
 #include "find/FindWindow.h"
+#include "find/SearchRunner.h"
 #include "find/TextFolding.h"
 
 #include <QLineEdit>
@@ -24,6 +25,7 @@ private slots:
     void narrowedSearchesFindWhatFullOnesFind();
     void theWindowListsOnlyTheLatestQuery_data();
     void theWindowListsOnlyTheLatestQuery();
+    void aQueryTypedAgainFindsWhatTheIndexHoldsNow();
 
 private:
     struct Document {
@@ -282,6 +284,44 @@ void FindNarrowingTest::theWindowListsOnlyTheLatestQuery()
     window.searchField->clear();
     play(window.searchField, steps, [&] { QTRY_COMPARE(shown(), expectedNow()); });
     QCOMPARE(wrong, QStringList());
+}
+
+// A letter typed, then deleted: the query before is given again as it was
+// found, unless the index changed in between, when it is searched anew.
+void FindNarrowingTest::aQueryTypedAgainFindsWhatTheIndexHoldsNow()
+{
+    FindStore store;
+    store.write(u"Accueil/Compte.txt"_qs, "Votre compte est ouvert.");
+    store.write(u"Accueil/Passe.txt"_qs, "Le mot de passe.");
+    store.write(u"Support/Aide.txt"_qs, "Un compte bloqu\xc3\xa9.");
+    store.build();
+
+    SearchRunner runner(store.searching());
+    QStringList shown;
+    const SearchOutcome *given = nullptr;
+    connect(&runner, &SearchRunner::found, this, [&](const FindQuery &, const SearchOutcome &outcome) {
+        shown = listed(outcome.results);
+        given = &outcome;
+    });
+    const auto search = [&](const QString &typed) {
+        runner.start(store.index().snapshot(), parseQuery(typed), FindWindow::kShownResults);
+        runner.finish();
+        return shown;
+    };
+
+    const QStringList compte{u"Accueil/Compte"_qs, u"Support/Aide"_qs, u"0"_qs};
+    QCOMPARE(search(u"compte"_qs), compte);
+    const SearchOutcome *first = given;
+    QCOMPARE(search(u"compte b"_qs), (QStringList{u"Support/Aide"_qs, u"0"_qs}));
+    QCOMPARE(search(u"compte"_qs), compte);
+    // Given again, not searched again.
+    QCOMPARE(given, first);
+
+    QCOMPARE(search(u"compte ouv"_qs), (QStringList{u"Accueil/Compte"_qs, u"0"_qs}));
+    store.index().updateText(store.path(u"Accueil/Passe.txt"_qs), u"Le compte et son mot de passe."_qs);
+    const QStringList now{u"Accueil/Compte"_qs, u"Accueil/Passe"_qs, u"Support/Aide"_qs, u"0"_qs};
+    QCOMPARE(search(u"compte"_qs), now);
+    QCOMPARE(listed(store.index().search(parseQuery(u"compte"_qs), FindWindow::kShownResults)), now);
 }
 
 QTEST_MAIN(FindNarrowingTest)

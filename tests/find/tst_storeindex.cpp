@@ -21,6 +21,7 @@ private slots:
     void followsAFileChangedOrRemoved();
     void followsAFolder();
     void takesAWriteBackAtOnce();
+    void findsEveryTextAfterManyWriteBacks();
     void skipsAndCountsUnreadableFiles();
     void readsASubcatNamedNothingFromItsOwnFile();
     void showsAFewHundredAndCountsTheRest();
@@ -163,6 +164,23 @@ void StoreIndexTest::takesAWriteBackAtOnce()
     QVERIFY(!m_store->index().isReading());
     QCOMPARE(found(QStringLiteral("revoir")), QStringList{u"Accueil/Bienvenue [Court]"_qs});
     QCOMPARE(found(QStringLiteral("salut")), QStringList{});
+}
+
+// Each write-back leaves the text before it behind in its block, which is
+// laid anew once most of it is left behind: the other files of the block
+// keep their titles and texts through it.
+void StoreIndexTest::findsEveryTextAfterManyWriteBacks()
+{
+    const QString path = m_store->path(QStringLiteral("Support/Aide.txt"));
+    for (int round = 0; round < 30; ++round)
+        m_store->index().updateText(path, QStringLiteral("Version %1 de l'aide, assez longue pour peser.").arg(round));
+    QCOMPARE(found(QStringLiteral("version 29")), QStringList{u"Support/Aide"_qs});
+    QCOMPARE(found(QStringLiteral("version 28")), QStringList{});
+    QCOMPARE(found(QStringLiteral("bienvenue")),
+             (QStringList{u"Accueil/Bienvenue"_qs, u"Accueil/Bienvenue [Court]"_qs}));
+    QCOMPARE(found(QStringLiteral("meteo")), (QStringList{u"Support/M\u00e9t\u00e9o"_qs, u"Accueil/Bienvenue [Court]"_qs}));
+    QCOMPARE(found(QStringLiteral("oeuvre")), QStringList{u"Accueil/Bienvenue"_qs});
+    QCOMPARE(found(QStringLiteral("passe profil")), QStringList{u"Support/Mot de passe"_qs});
 }
 
 void StoreIndexTest::skipsAndCountsUnreadableFiles()
