@@ -27,7 +27,7 @@ deb="${debs[0]}"
 lintian --fail-on error --no-tag-display-limit "$deb" 2>/dev/null || fail "lintian found errors"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 qt6-wayland; do
+for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 qt6-wayland; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "$package is not a dependency: $depends"
 done
 

@@ -86,6 +86,8 @@ void DurableRenamesTest::folderSyncedAfterEachChange()
     watchFolderSyncs([&](const QString &syncedFolder) {
         synced.append({QDir(syncedFolder).canonicalPath(), entriesOf(syncedFolder)});
     });
+    // Before `synced` goes: the window still syncs as it closes.
+    const auto stopWatching = qScopeGuard([] { watchFolderSyncs({}); });
 
     if (action == QLatin1String("save") || action == QLatin1String("conflict")) {
         w.clickCanned(u"Aide"_qs);
@@ -130,6 +132,9 @@ void DurableRenamesTest::folderSyncedAfterEachChange()
         ui(w).Supprimer2->click();
     }
 
+    // Settings written in the background sync too; once they are done,
+    // `synced` holds still.
+    w.services().waitForSettingsWrites();
     // The change is on disk (checked without the hook's help)...
     const QString changed = QDir(w.path(folder)).canonicalPath();
     const QStringList now = entriesOf(changed);

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <mutex>
+
 #include <cerrno>
 #include <climits>
 #include <sys/stat.h>
@@ -14,6 +16,14 @@ std::function<void(const QString &)> &folderSyncWatcher()
 {
     static std::function<void(const QString &)> watcher;
     return watcher;
+}
+
+// The program syncs from its worker threads too (the settings are written
+// in the background): the watcher hears one sync at a time.
+std::mutex &watcherTurn()
+{
+    static std::mutex turn;
+    return turn;
 }
 
 QString folderOf(int descriptor)
@@ -31,6 +41,7 @@ QString folderOf(int descriptor)
 
 void watchFolderSyncs(std::function<void(const QString &folder)> seen)
 {
+    const std::lock_guard lock(watcherTurn());
     folderSyncWatcher() = std::move(seen);
 }
 
@@ -39,10 +50,12 @@ void watchFolderSyncs(std::function<void(const QString &folder)> seen)
 extern "C" int fsync(int descriptor)
 {
     const int result = int(::syscall(SYS_fsync, descriptor));
-    if (result == 0 && folderSyncWatcher()) {
+    if (result == 0) {
         const int error = errno;
-        if (const QString folder = folderOf(descriptor); !folder.isEmpty())
-            folderSyncWatcher()(folder);
+        const std::lock_guard lock(watcherTurn());
+        if (folderSyncWatcher())
+            if (const QString folder = folderOf(descriptor); !folder.isEmpty())
+                folderSyncWatcher()(folder);
         errno = error;
     }
     return result;
