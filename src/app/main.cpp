@@ -10,8 +10,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 
 #include <csignal>
 #include <memory>
@@ -75,10 +73,8 @@ int main(int argc, char *argv[])
     // the window shows.
     services.firstPaint().then(&form, [] {
         QIcon icon;
-        // Named as PNG: left to guess, the reader loads every image plugin.
         for (const int size : {16, 32, 48, 64, 128, 256})
-            icon.addPixmap(QPixmap::fromImage(
-                QImageReader(QStringLiteral(":/icons/tessaloquin-%1.png").arg(size), "png").read()));
+            icon.addFile(QStringLiteral(":/icons/tessaloquin-%1.png").arg(size));
         QApplication::setWindowIcon(icon);
     });
     return app.exec();
