@@ -48,6 +48,12 @@ EditorHighlighter::EditorHighlighter(QTextDocument *document, SpellingSession &s
     });
 }
 
+EditorHighlighter::~EditorHighlighter()
+{
+    if (QTextDocument *shown = document())
+        disconnect(shown, nullptr, this, nullptr);
+}
+
 void EditorHighlighter::setLanguage(const QString &id)
 {
     // A dictionary missing before may have been installed since.

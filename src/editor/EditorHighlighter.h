@@ -27,6 +27,8 @@ class EditorHighlighter : public QSyntaxHighlighter
 
 public:
     EditorHighlighter(QTextDocument *document, SpellingSession &session);
+    // Taking the document away edits it: that edit is none of ours.
+    ~EditorHighlighter() override;
 
     // A dictionary id of SpellingSession::dictionaries(), or empty for none.
     void setLanguage(const QString &id);

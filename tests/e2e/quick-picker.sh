@@ -7,7 +7,6 @@ build="$1"
 target_program="$2"
 source "$(dirname "$0")/scratch.sh"
 source "$(dirname "$0")/xserver.sh"
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/dbus-leaks.supp"
 
 start_x_server
 

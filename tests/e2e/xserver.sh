@@ -1,5 +1,9 @@
 # Sourced after scratch.sh: start_x_server starts a private X server with a
 # window manager, and points DISPLAY at it.
+
+# Qt's X11 platform reaches the session bus wherever one answers: the
+# sanitizer build excuses libdbus's own leaks.
+export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/dbus-leaks.supp"
 start_x_server() {
     local display=""
     for n in $(seq 90 170); do [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }; done
