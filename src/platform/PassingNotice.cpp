@@ -1,6 +1,7 @@
 #include "PassingNotice.h"
 
 #include <QAccessible>
+#include <QGraphicsOpacityEffect>
 
 #include <utility>
 
@@ -16,12 +17,32 @@ PassingNotice::PassingNotice(Placement placement, QWidget *parent, Qt::WindowFla
     setBackgroundRole(QPalette::ToolTipBase);
     setForegroundRole(QPalette::ToolTipText);
     hide();
+    // A window fades as a whole; a widget inside one through an effect.
+    if (!isWindow())
+        setGraphicsEffect(new QGraphicsOpacityEffect(this));
     m_going.setSingleShot(true);
-    connect(&m_going, &QTimer::timeout, this, &QWidget::hide);
+    m_fading.setStartValue(1.0);
+    m_fading.setEndValue(0.0);
+    m_fading.setDuration(400);
+    connect(&m_going, &QTimer::timeout, &m_fading, [this] { m_fading.start(); });
+    connect(&m_fading, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        setOpacity(value.toReal());
+    });
+    connect(&m_fading, &QVariantAnimation::finished, this, &QWidget::hide);
+}
+
+void PassingNotice::setOpacity(qreal opacity)
+{
+    if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(graphicsEffect()))
+        effect->setOpacity(opacity);
+    else
+        setWindowOpacity(opacity);
 }
 
 void PassingNotice::tell(const QString &text, std::chrono::milliseconds shown)
 {
+    m_fading.stop();
+    setOpacity(1.0);
     // A label's name is its text.
     setText(text);
     adjustSize();

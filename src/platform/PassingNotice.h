@@ -2,12 +2,13 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <chrono>
 #include <functional>
 
-// A short line that shows for a while and goes by itself, taking neither the
-// focus nor a click: "Copied". A screen reader is told each showing, the same
+// A short line that shows for a while and fades out by itself, taking neither
+// the focus nor a click: "Copied". A screen reader is told each showing, the same
 // line again too: Qt 6.4 has no announcement, and a label's new name is what
 // screen readers read out.
 class PassingNotice : public QLabel
@@ -28,6 +29,9 @@ public:
     void tell(const QString &text, std::chrono::milliseconds shown);
 
 private:
+    void setOpacity(qreal opacity);
+
     Placement m_placement;
     QTimer m_going;
+    QVariantAnimation m_fading;
 };
