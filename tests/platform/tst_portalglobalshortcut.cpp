@@ -176,10 +176,13 @@ void PortalGlobalShortcutTest::cleanupTestCase()
 
 void PortalGlobalShortcutTest::cleanup()
 {
+    // The portal goes while its bus is still there: a call QtDBus queued for
+    // it holds the connection, and dropping that call after the connection
+    // went crashed the test's end now and then.
+    m_portal.reset();
     for (const QString &name : std::as_const(m_connections))
         QDBusConnection::disconnectFromBus(name);
     m_connections.clear();
-    m_portal.reset();
 }
 
 QDBusConnection PortalGlobalShortcutTest::connect(const QString &name)

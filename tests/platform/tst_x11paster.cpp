@@ -69,7 +69,8 @@ void TestX11Paster::init()
     decoy_.clear();
     decoy_.setWindowTitle(QStringLiteral("decoy"));
     decoy_.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&decoy_));
+    // A loaded machine maps windows slowly: wait long rather than fail.
+    QVERIFY(QTest::qWaitForWindowExposed(&decoy_, 30000));
 }
 
 void TestX11Paster::cleanup()
