@@ -1,19 +1,11 @@
 #include "ForumLanguages.h"
 
+#include "i18n/InterfaceLocale.h"
 #include "platform/IniFile.h"
 
+#include <QLocale>
+
 namespace {
-
-struct InterfaceDictionary {
-    const char16_t *uiLanguage;
-    const char16_t *id;
-};
-
-const InterfaceDictionary kInterfaceDictionaries[] = {
-    {u"Français", u"fr_FR"},
-    {u"Espagnol", u"es_ES"},
-    {u"English", u"en_US"},
-};
 
 bool needsEscape(QChar c, qsizetype at, qsizetype length)
 {
@@ -103,10 +95,9 @@ void ForumLanguages::removed(const QString &forum)
 
 QString ForumLanguages::defaultFor(const QString &uiLanguage, const Dictionaries &dictionaries)
 {
-    QString id;
-    for (const InterfaceDictionary &known : kInterfaceDictionaries)
-        if (uiLanguage.compare(QString::fromUtf16(known.uiLanguage), Qt::CaseInsensitive) == 0)
-            id = QString::fromUtf16(known.id);
+    // The language's own country's dictionary: fr_FR, es_ES, en_US.
+    const QLocale::Language interface = i18n::languageOfSection(uiLanguage);
+    const QString id = interface == QLocale::AnyLanguage ? QString() : QLocale(interface).name();
     if (id.isEmpty() || dictionaries.find(id))
         return id;
     // Another country's dictionary of the language (fr_BE, or "fr" alone)
