@@ -8,6 +8,7 @@
 // run, and at the end over all the goal's queries), in the window itself, and
 // on the smaller store the obvious way of reading every file.
 #include "GeneratedStore.h"
+#include "Keystrokes.h"
 
 #include "find/FindResultModel.h"
 #include "find/FindWindow.h"
@@ -245,19 +246,9 @@ struct Typing {
     bool deleted = false;
 };
 
-// Every text the field holds while `typed` is typed, one per keystroke; a
-// pasted text is one keystroke.
-std::vector<QString> keystrokes(const Typing &typing)
+std::vector<QString> keystrokesOf(const Typing &typing)
 {
-    if (typing.pasted)
-        return {typing.typed};
-    std::vector<QString> texts;
-    for (qsizetype length = 1; length <= typing.typed.size(); ++length)
-        texts.push_back(typing.typed.left(length));
-    if (typing.deleted)
-        for (qsizetype length = typing.typed.size() - 1; length >= 1; --length)
-            texts.push_back(typing.typed.left(length));
-    return texts;
+    return keystrokes::of(typing.typed, typing.pasted, typing.deleted);
 }
 
 void reportMedian(benchmark::State &state, std::vector<double> &seconds, const char *prefix = "")
@@ -265,12 +256,6 @@ void reportMedian(benchmark::State &state, std::vector<double> &seconds, const c
     std::sort(seconds.begin(), seconds.end());
     state.counters[std::string(prefix) + "median_ms"] = seconds[seconds.size() / 2] * 1e3;
     state.counters[std::string(prefix) + "max_ms"] = seconds.back() * 1e3;
-}
-
-double percentile(const std::vector<double> &sorted, double fraction)
-{
-    const size_t rank = size_t(std::ceil(fraction * double(sorted.size())));
-    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 
 // A plain scan: every folded text and title laid end to end, each term
@@ -409,7 +394,7 @@ void BM_FindKeystroke(benchmark::State &state, Typing typing)
     const PlainScan &scan = plainScan(count);
     WindowKeystroke window(builtIndex(count), root);
     FindResultModel referenceModel;
-    const std::vector<QString> texts = keystrokes(typing);
+    const std::vector<QString> texts = keystrokesOf(typing);
     std::vector<double> seconds;
     std::vector<double> reference;
     size_t next = 0;
@@ -436,14 +421,14 @@ void BM_FindKeystroke(benchmark::State &state, Typing typing)
     std::sort(seconds.begin(), seconds.end());
     std::sort(reference.begin(), reference.end());
     for (const auto &[name, fraction] : {std::pair{"p50", 0.5}, std::pair{"p99", 0.99}, std::pair{"max", 1.0}}) {
-        const double ms = percentile(seconds, fraction) * 1e3;
-        const double referenceMs = percentile(reference, fraction) * 1e3;
+        const double ms = keystrokes::percentile(seconds, fraction) * 1e3;
+        const double referenceMs = keystrokes::percentile(reference, fraction) * 1e3;
         state.counters[std::string(name) + "_ms"] = ms;
         state.counters[std::string("ref_") + name + "_ms"] = referenceMs;
         state.counters[std::string("gain_") + name] = referenceMs / ms;
     }
     state.counters["rows"] = double(window.rows());
-    state.SetLabel(percentile(seconds, 0.99) * 1e3 <= kGoalMs ? "p99 meets 10 ms" : "p99 MISSES 10 ms");
+    state.SetLabel(keystrokes::percentile(seconds, 0.99) * 1e3 <= kGoalMs ? "p99 meets 10 ms" : "p99 MISSES 10 ms");
 }
 
 // Over every keystroke of the goal's queries that ran.
@@ -455,12 +440,12 @@ void reportGoal()
     std::sort(g_goalReferenceKeystrokes.begin(), g_goalReferenceKeystrokes.end());
     std::printf("Find keystrokes of the goal's queries (%zu): index / plain scan / gain\n", g_goalKeystrokes.size());
     for (const auto &[name, fraction] : {std::pair{"p50", 0.5}, std::pair{"p99", 0.99}, std::pair{"max", 1.0}}) {
-        const double ms = percentile(g_goalKeystrokes, fraction) * 1e3;
-        const double referenceMs = percentile(g_goalReferenceKeystrokes, fraction) * 1e3;
+        const double ms = keystrokes::percentile(g_goalKeystrokes, fraction) * 1e3;
+        const double referenceMs = keystrokes::percentile(g_goalReferenceKeystrokes, fraction) * 1e3;
         std::printf("  %s  %8.3f ms  %8.3f ms  %6.1fx\n", name, ms, referenceMs, referenceMs / ms);
     }
     std::printf("  goal: p99 <= %.0f ms: %s\n", kGoalMs,
-                percentile(g_goalKeystrokes, 0.99) * 1e3 <= kGoalMs ? "met" : "MISSED");
+                keystrokes::percentile(g_goalKeystrokes, 0.99) * 1e3 <= kGoalMs ? "met" : "MISSED");
 }
 
 // The obvious way: at each keystroke, list the store, read, decode and fold
@@ -503,7 +488,7 @@ void naiveKeystroke(const QString &root, const FindQuery &query)
 
 void BM_KeystrokeNaiveScan(benchmark::State &state, Typing typing)
 {
-    const std::vector<QString> texts = keystrokes(typing);
+    const std::vector<QString> texts = keystrokesOf(typing);
     std::vector<double> seconds;
     size_t next = 0;
     for (auto _ : state) {
@@ -534,7 +519,7 @@ void BM_KeystrokeInWindow(benchmark::State &state, Typing typing)
     const QString forum = store::forumFolders(root).front();
     const QString rewritten = DocumentName(forum, store::cannedEntries(root + forum).front().title).path(root);
     const QString rewrittenText = textfile::load(rewritten);
-    const std::vector<QString> texts = keystrokes(typing);
+    const std::vector<QString> texts = keystrokesOf(typing);
     std::vector<double> keystroke;
     std::vector<double> listed;
     std::vector<double> listing;
@@ -596,7 +581,7 @@ void registerAll()
             benchmark::RegisterBenchmark("BM_IndexTakeInStall", BM_IndexTakeInStall)
                 ->Args({count, replacing})->Unit(benchmark::kMillisecond)->Iterations(2);
         for (const auto &[kind, typing] : kTypings) {
-            const int keys = int(keystrokes(typing).size());
+            const int keys = int(keystrokesOf(typing).size());
             const std::string name = std::string("/") + kind;
             // Enough keystrokes for a 99th percentile.
             const int rounds = std::max(4, (100 + keys - 1) / keys);

@@ -6,6 +6,7 @@
 // as the user types it; a pasted sentence is one keystroke. Reported: the
 // 50th and 99th percentiles and the worst keystroke, beside the goal.
 #include "GeneratedStore.h"
+#include "Keystrokes.h"
 
 #include "find/FindResultModel.h"
 #include "find/StoreIndex.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -45,16 +45,6 @@ const Typing kTypings[] = {
     {"PastedSentence",
      QStringLiteral("bonjour merci pour votre message le compte est bloqu\u00e9 depuis hier dans la section"), true},
 };
-
-std::vector<QString> keystrokes(const Typing &typing)
-{
-    if (typing.pasted)
-        return {typing.typed};
-    std::vector<QString> texts;
-    for (qsizetype length = 1; length <= typing.typed.size(); ++length)
-        texts.push_back(typing.typed.left(length));
-    return texts;
-}
 
 // The program's index of the whole store and the model over it, as the
 // running program holds them, with ten texts used recently.
@@ -113,16 +103,10 @@ Picking &picking()
     return *made;
 }
 
-double percentile(const std::vector<double> &sorted, double fraction)
-{
-    const size_t rank = size_t(std::ceil(fraction * double(sorted.size())));
-    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
-}
-
 void BM_PickKeystroke(benchmark::State &state, const Typing &typing)
 {
     Picking &model = picking();
-    const std::vector<QString> texts = keystrokes(typing);
+    const std::vector<QString> texts = keystrokes::of(typing.typed, typing.pasted);
     std::vector<double> seconds;
     size_t next = 0;
     for (auto _ : state) {
@@ -136,8 +120,8 @@ void BM_PickKeystroke(benchmark::State &state, const Typing &typing)
         seconds.push_back(model.searched(texts[next++ % texts.size()]));
     }
     std::sort(seconds.begin(), seconds.end());
-    state.counters["p50_ms"] = percentile(seconds, 0.50) * 1e3;
-    state.counters["p99_ms"] = percentile(seconds, 0.99) * 1e3;
+    state.counters["p50_ms"] = keystrokes::percentile(seconds, 0.50) * 1e3;
+    state.counters["p99_ms"] = keystrokes::percentile(seconds, 0.99) * 1e3;
     state.counters["worst_ms"] = seconds.back() * 1e3;
     state.counters["goal_ms"] = kGoalMs;
     state.counters["rows"] = model.rowCount();
@@ -152,7 +136,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     for (const Typing &typing : kTypings) {
-        const int keys = int(keystrokes(typing).size());
+        const int keys = int(keystrokes::of(typing.typed, typing.pasted).size());
         benchmark::RegisterBenchmark((std::string("BM_PickKeystroke/") + typing.name).c_str(), BM_PickKeystroke,
                                      typing)
             ->Unit(benchmark::kMillisecond)
