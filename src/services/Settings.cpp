@@ -32,33 +32,44 @@ void Settings::reportRefusalsTo(RefusalReport report, QObject *receiver)
     m_reportReceiver = receiver;
 }
 
+QString Settings::stored(const char *section, const char *name) const
+{
+    const std::lock_guard turn(m_turn);
+    return m_file.readString(nameOf(section), nameOf(name));
+}
+
+bool Settings::isStored(const char *section, const char *name) const
+{
+    const std::lock_guard turn(m_turn);
+    return m_file.valueExists(nameOf(section), nameOf(name));
+}
+
 QString Settings::read(const TextSetting &key) const
 {
-    return m_file.readString(nameOf(key.section), nameOf(key.name));
+    return stored(key.section, key.name);
 }
 
 std::optional<int> Settings::read(const NumberSetting &key) const
 {
     if (!exists(key))
         return key.defaultValue;
-    const std::optional<int> stored = IniFile::parseInteger(m_file.readString(nameOf(key.section), nameOf(key.name)));
-    if (stored && key.inRange(*stored))
-        return stored;
+    const std::optional<int> number = IniFile::parseInteger(stored(key.section, key.name));
+    if (number && key.inRange(*number))
+        return number;
     return std::nullopt;
 }
 
 QKeyCombination Settings::read(const ShortcutSetting &key) const
 {
-    const QKeySequence stored = QKeySequence::fromString(m_file.readString(nameOf(key.section), nameOf(key.name)),
-                                                         QKeySequence::PortableText);
-    if (stored.count() == 1 && stored[0].key() != Qt::Key_unknown)
-        return stored[0];
+    const QKeySequence keys = QKeySequence::fromString(stored(key.section, key.name), QKeySequence::PortableText);
+    if (keys.count() == 1 && keys[0].key() != Qt::Key_unknown)
+        return keys[0];
     return QKeySequence::fromString(QLatin1String(key.defaultValue), QKeySequence::PortableText)[0];
 }
 
 bool Settings::exists(const NumberSetting &key) const
 {
-    return m_file.valueExists(nameOf(key.section), nameOf(key.name));
+    return isStored(key.section, key.name);
 }
 
 void Settings::write(const TextSetting &key, const QString &value)
@@ -88,21 +99,20 @@ void Settings::writeDefaultWhenMissing(const NumberSetting &key)
 ForumLanguage Settings::spellingLanguage(const QString &forum, bool holdsTexts, const QString &uiLanguage,
                                          const Dictionaries &dictionaries) const
 {
-    // Reading changes nothing; the keys only need the file's path.
-    IniFile file(m_file.path());
-    return spellingKeys(file).languageOf(forum, holdsTexts, uiLanguage, dictionaries);
+    const std::lock_guard turn(m_turn);
+    return spellingKeys(m_file).languageOf(forum, holdsTexts, uiLanguage, dictionaries);
 }
 
 bool Settings::spellingLanguageNeedsGuess(const QString &forum) const
 {
-    IniFile file(m_file.path());
-    return spellingKeys(file).needsGuess(forum);
+    const std::lock_guard turn(m_turn);
+    return spellingKeys(m_file).needsGuess(forum);
 }
 
 std::optional<LanguageGuessMade> Settings::spellingGuess(const QString &forum) const
 {
-    IniFile file(m_file.path());
-    return spellingKeys(file).guess(forum);
+    const std::lock_guard turn(m_turn);
+    return spellingKeys(m_file).guess(forum);
 }
 
 void Settings::guessSpellingLanguage(const QString &forum, const LanguageGuessMade &guess)

@@ -64,11 +64,15 @@ public:
 
 private:
     void writeGuarded(const std::function<void()> &write);
+    QString stored(const char *section, const char *name) const;
+    bool isStored(const char *section, const char *name) const;
 
-    IniFile m_file;
+    // Reads refresh its kept parse of the file, as writes change it.
+    mutable IniFile m_file;
     RefusalReport m_reportRefusal;
     QPointer<QObject> m_reportReceiver;
-    // Held through each read-modify-write of the file.
-    std::mutex m_turn;
+    // Held through each read and each read-modify-write of the file, from
+    // whichever thread: the forum chosen is written in the background.
+    mutable std::mutex m_turn;
     bool m_writesFailing = false;
 };
